@@ -1,0 +1,154 @@
+#include "core/Helpers.h"
+
+#include "core/ProgramState.h"
+#include "platform/System.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <optional>
+
+namespace
+{
+
+QRandomGenerator &Generator()
+{
+    static QRandomGenerator generator;
+    return generator;
+}
+
+const QDate &DateZero()
+{
+    static const QDate zero(1899, 12, 30);
+    return zero;
+}
+
+std::optional<int> ParseInt(QStringView text)
+{
+    bool ok = false;
+    qsizetype digits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')))
+            continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        ++digits;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+QString StripPolishLetters(const QString &text)
+{
+    static const QString letters = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+    static const QString bases = QStringLiteral("ACELNOSZZacelnoszz");
+    QString result = text;
+    for (QChar &c : result) {
+        const qsizetype at = letters.indexOf(c);
+        if (at >= 0)
+            c = bases[at];
+    }
+    return result;
+}
+
+QString NormalizeKey(const QString &text)
+{
+    const QString stripped = StripPolishLetters(text);
+    QString key;
+    key.reserve(stripped.size());
+    for (QChar c : stripped) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+            key += c;
+    }
+    return key;
+}
+
+bool IsValidPasswordText(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 33 || code > 126 || code == 34 || code == 39 || code == 95 || code == 96)
+            return false;
+    }
+    return true;
+}
+
+void RandomizeSeed()
+{
+    Generator() = QRandomGenerator::securelySeeded();
+}
+
+QString RandomText(int kind, int count)
+{
+    static const QString alphabet =
+        QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ~!@#$%^&*()-+\\=|[]{};:,./<>?");
+    const int n = kind == 1 ? 62 : kind == 2 ? 90 : 36;
+    QString result;
+    for (int i = 0; i < count; ++i)
+        result += alphabet[Generator().bounded(n)];
+    return result;
+}
+
+QString DateToText(int date)
+{
+    return DateZero().addDays(date).toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+int TextToDate(const QString &text)
+{
+    const auto day = ParseInt(QStringView(text).mid(0, 2));
+    const auto month = ParseInt(QStringView(text).mid(3, 2));
+    const auto year = ParseInt(QStringView(text).mid(6, 4));
+    if (!day || !month || !year || *year < 1 || *year > 9999)
+        return 0;
+    const QDate date(*year, *month, *day);
+    if (!date.isValid())
+        return 0;
+    return static_cast<int>(DateZero().daysTo(date));
+}
+
+int TextToInt(const QString &text)
+{
+    return ParseInt(text).value_or(0);
+}
+
+bool HasRight(int code)
+{
+    const QString tab(QLatin1Char('\t'));
+    return CurrentUserRights.contains(tab + QString::number(code) + tab);
+}
+
+void WaitMilliseconds(quint32 milliseconds)
+{
+    const quint32 start = Platform::TickCount();
+    const quint32 end = start + milliseconds;
+    if (end < start)
+        return;
+    while (Platform::TickCount() < end) {
+        QCoreApplication::processEvents();
+        // A short sleep keeps the loop from spinning a core; events are still handled every millisecond.
+        QThread::msleep(1);
+    }
+}
+
+bool IsFolderEmpty(const QString &folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return false;
+    return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Small helpers many windows share: search keys, dates, rights, the message-pumping wait.
+
+#include <QString>
+#include <QtGlobal>
+
+// Replaces each of the 18 Polish letters by its base letter; the length stays the same.
+QString StripPolishLetters(const QString &text);
+
+// The search key: Polish letters stripped, ASCII lower-cased, only 0-9 and a-z kept.
+QString NormalizeKey(const QString &text);
+
+// True for a non-empty text of codes 33..126 without '"', '\'', '_' and '`'.
+bool IsValidPasswordText(const QString &text);
+
+// Seeds the generator behind RandomText; called once at program start.
+void RandomizeSeed();
+
+// count random characters: kind 1 from 62 (digits, lower, upper), kind 2 from 90 (plus punctuation), else 36.
+QString RandomText(int kind, int count);
+
+// Dates are whole days counted from 30-12-1899 (day 0), shown as "dd-mm-yyyy".
+QString DateToText(int date);
+int TextToDate(const QString &text); // 0 when the text is not a date
+
+// A signed 32-bit decimal integer, or 0 for anything else.
+int TextToInt(const QString &text);
+
+// True when CurrentUserRights holds the code; knows nothing of the administrator.
+bool HasRight(int code);
+
+// Waits while processing pending events, so windows stay responsive; ends at once when the end tick overflows.
+void WaitMilliseconds(quint32 milliseconds);
+
+// True for an existing folder that holds no file and no sub-folder (hidden ones included).
+bool IsFolderEmpty(const QString &folder);

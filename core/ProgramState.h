@@ -1,0 +1,19 @@
+#pragma once
+
+// Program-wide state shared by every window of a run: folders, the logged-in user and the last dialog's result.
+
+#include <QString>
+
+// Folders, each ending with "/". DataDir equals ProgramDir; ConfigDir is the per-user folder.
+extern QString ProgramDir;
+extern QString DataDir;
+extern QString ConfigDir;
+
+// The logged-in user's rights: each code in decimal between TABs ("\t1300\t1301\t"); empty before login.
+extern QString CurrentUserRights;
+
+// Set by every dialog: 0 when shown or cancelled, 1 when confirmed, 2 to 4 for the list-choice actions.
+extern int DialogResult;
+
+// Puts every program-wide value back to its state before start-up; tests call it between cases.
+void ResetProgramState();

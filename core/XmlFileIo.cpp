@@ -1,0 +1,79 @@
+#include "core/XmlFileIo.h"
+
+#include "core/Helpers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace XmlFileIo
+{
+
+namespace
+{
+
+QString DecodeLine(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return QString();
+    return text;
+}
+
+} // namespace
+
+void WaitBetweenAttempts()
+{
+    WaitMilliseconds(100);
+}
+
+bool FileExists(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
+bool ReadLines(const QString &path, QStringList &lines)
+{
+    lines.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+
+    qsizetype start = 0;
+    do {
+        qsizetype end = data.indexOf('\n', start);
+        const qsizetype next = end < 0 ? data.size() : end + 1;
+        if (end < 0)
+            end = data.size();
+        qsizetype length = end - start;
+        if (length > 0 && data[end - 1] == '\r' && end < data.size())
+            --length;
+        lines.append(DecodeLine(QByteArrayView(data).sliced(start, length)));
+        start = next;
+    } while (start < data.size());
+    return true;
+}
+
+bool WriteLines(const QString &path, const QStringList &lines)
+{
+    QByteArray data;
+    for (const QString &line : lines) {
+        data += line.toUtf8();
+        data += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace XmlFileIo

@@ -1,0 +1,178 @@
+#include "core/XmlStore.h"
+
+#include "core/XmlFileIo.h"
+#include "core/XmlValidation.h"
+
+namespace
+{
+
+QString LeafLine(const QString &leaf, const QString &value)
+{
+    return QLatin1Char('<') + leaf + QLatin1Char('>') + XmlEscape(value) + QLatin1String("</") + leaf +
+           QLatin1Char('>');
+}
+
+// Walks the lines as the path directs: parent segments match open tags in order, wherever they stand; from the
+// line after the last parent match, onLeafLine(index, trimmed line, leaf) is called for each line until it
+// returns true. Returns whether it did.
+template <typename OnLeafLine> bool WalkPath(const XmlLines &lines, const QString &path, OnLeafLine onLeafLine)
+{
+    QStringView remaining(path);
+    QString name;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = TrimXmlLine(lines[i]);
+        const qsizetype slash = remaining.indexOf(QLatin1Char('/'));
+        if (slash >= 0) {
+            if (ParseOpenTag(line, name) && name == remaining.first(slash))
+                remaining = remaining.sliced(slash + 1);
+            continue;
+        }
+        if (onLeafLine(i, line, remaining.toString()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CreateXmlFile(const QString &path, const QString &root)
+{
+    const XmlLines lines{QString::fromUtf16(kXmlDeclaration), QLatin1Char('<') + root + QLatin1Char('>'),
+                         QLatin1String("</") + root + QLatin1Char('>')};
+    return XmlFileIo::Retry([&] { return XmlFileIo::WriteLines(path, lines); });
+}
+
+bool LoadXmlLines(const QString &path, XmlLines &lines)
+{
+    if (!XmlFileIo::FileExists(path))
+        return false;
+    return XmlFileIo::Retry([&] { return XmlFileIo::ReadLines(path, lines); });
+}
+
+bool SaveXmlLines(const QString &path, const XmlLines &lines)
+{
+    return XmlFileIo::Retry([&] { return XmlFileIo::WriteLines(path, lines); });
+}
+
+bool AddXmlNode(XmlLines &lines, const QString &path, const QString &child)
+{
+    if (path.isEmpty() || lines.isEmpty())
+        return false;
+    WalkPath(lines, path, [&](qsizetype i, const QString &line, const QString &leaf) {
+        QString name;
+        if (!ParseCloseTag(line, name) || name != leaf)
+            return false;
+        lines.insert(i, QLatin1String("</") + child + QLatin1Char('>'));
+        lines.insert(i, QLatin1Char('<') + child + QLatin1Char('>'));
+        return true;
+    });
+    return true;
+}
+
+bool AddXmlValue(XmlLines &lines, const QString &path, const QString &value)
+{
+    if (path.isEmpty() || lines.isEmpty())
+        return false;
+    return WalkPath(lines, path, [&](qsizetype i, const QString &line, const QString &leaf) {
+        QString name;
+        if (!ParseCloseTag(line, name))
+            return false;
+        lines.insert(i, LeafLine(leaf, value));
+        return true;
+    });
+}
+
+bool SetXmlValue(XmlLines &lines, const QString &path, const QString &value)
+{
+    if (path.isEmpty() || lines.isEmpty())
+        return false;
+    return WalkPath(lines, path, [&](qsizetype i, const QString &line, const QString &leaf) {
+        QString name;
+        if (ParseElementLine(line, name)) {
+            if (name != leaf)
+                return false;
+            // Keep the open tag as written (attributes included) and the close tag; only the text changes.
+            const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
+            const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
+            lines[i] = line.first(headEnd + 1) + XmlEscape(value) + line.sliced(tailStart);
+            return true;
+        }
+        if (ParseOpenTag(line, name) || ParseCloseTag(line, name)) {
+            lines.insert(i, LeafLine(leaf, value));
+            return true;
+        }
+        return false;
+    });
+}
+
+QString GetXmlValue(const XmlLines &lines, const QString &path)
+{
+    QString value;
+    if (path.isEmpty() || lines.isEmpty())
+        return value;
+    WalkPath(lines, path, [&](qsizetype, const QString &line, const QString &leaf) {
+        QString name;
+        if (!ParseElementLine(line, name) || name != leaf)
+            return false;
+        const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
+        const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
+        value = XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1));
+        return true;
+    });
+    return value;
+}
+
+bool GetXmlValues(const XmlLines &lines, QStringList &values, const QString &path)
+{
+    if (path.isEmpty() || lines.isEmpty())
+        return false;
+    values.clear();
+    WalkPath(lines, path, [&](qsizetype, const QString &line, const QString &leaf) {
+        QString name;
+        if (ParseElementLine(line, name)) {
+            if (name == leaf) {
+                const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
+                const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
+                values.append(XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1)));
+            }
+            return false;
+        }
+        return ParseCloseTag(line, name);
+    });
+    return true;
+}
+
+bool ClearXmlValues(XmlLines &lines, const QString &path)
+{
+    if (path.isEmpty() || lines.isEmpty())
+        return false;
+    WalkPath(lines, path, [&](qsizetype i, const QString &line, const QString &leaf) {
+        QString name;
+        if (ParseElementLine(line, name) && name == leaf)
+            lines[i].clear();
+        return false;
+    });
+    return true;
+}
+
+QString XmlEscape(const QString &text)
+{
+    QString result = text;
+    result.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    result.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    result.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    result.replace(QLatin1Char('\''), QLatin1String("&apos;"));
+    result.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return result;
+}
+
+QString XmlUnescape(const QString &text)
+{
+    QString result = text;
+    result.replace(QLatin1String("&lt;"), QLatin1String("<"), Qt::CaseInsensitive);
+    result.replace(QLatin1String("&gt;"), QLatin1String(">"), Qt::CaseInsensitive);
+    result.replace(QLatin1String("&apos;"), QLatin1String("'"), Qt::CaseInsensitive);
+    result.replace(QLatin1String("&quot;"), QLatin1String("\""), Qt::CaseInsensitive);
+    result.replace(QLatin1String("&amp;"), QLatin1String("&"), Qt::CaseInsensitive);
+    return result;
+}

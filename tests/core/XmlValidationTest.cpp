@@ -1,0 +1,197 @@
+#include "core/XmlValidation.h"
+
+#include "core/XmlStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const char *const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+TEST(XmlValidationTest, NamesAndAttributes)
+{
+    const std::pair<const char *, bool> names[] = {{"a1", true}, {"1a", false}, {"a-b", false}, {"a_b", false},
+                                                   {"ą", false}, {"", false},   {"Body", true}};
+    for (const auto &[text, valid] : names)
+        EXPECT_EQ(IsXmlName(QString::fromUtf8(text)), valid) << text;
+
+    const std::pair<const char *, bool> attributes[] = {{"a=\"x\"", true},  {"a=\"\"", false},   {"ab=\"\"", true},
+                                                        {"a=x", false},     {"a=\"x'\"", false}, {"1a=\"x\"", false},
+                                                        {"a=\"x&\"", false}};
+    for (const auto &[text, valid] : attributes)
+        EXPECT_EQ(IsXmlAttribute(QString::fromUtf8(text)), valid) << text;
+}
+
+TEST(XmlValidationTest, LineKinds)
+{
+    enum Kind
+    {
+        Open,
+        Close,
+        Element,
+        None
+    };
+    const struct
+    {
+        const char *line;
+        Kind kind;
+        const char *name;
+    } cases[] = {
+        {"<body>", Open, "body"},
+        {"  <body>  \t", Open, "body"},
+        {"<a >", Open, "a"},
+        {"<a b=\"1\">", Open, "a"},
+        {"<a b=\"1\" c=\"2\">", Open, "a"},
+        {"<a  b=\"1\">", None, ""},
+        {"</a>", Close, "a"},
+        {"<a/>", None, ""},
+        {"</ a>", None, ""},
+        {"</>", None, ""},
+        {"<a>x</a>", Element, "a"},
+        {"<a></a>", Element, "a"},
+        {"<a>x</b>", None, ""},
+        {"<a>x>y</a>", Element, "a"},
+        {"<a>x</a><b>y</b>", None, ""},
+        {"<a b=\"1\">x</a>", Element, "a"},
+        {kDeclaration, None, ""},
+        {"<!-- x -->", None, ""},
+        {"plain text", None, ""},
+    };
+    for (const auto &c : cases) {
+        const QString line = QString::fromUtf8(c.line);
+        QString open = QStringLiteral("?"), close = QStringLiteral("?"), element = QStringLiteral("?");
+        EXPECT_EQ(ParseOpenTag(line, open), c.kind == Open) << c.line;
+        EXPECT_EQ(ParseCloseTag(line, close), c.kind == Close) << c.line;
+        EXPECT_EQ(ParseElementLine(line, element), c.kind == Element) << c.line;
+        const QString &name = c.kind == Open ? open : c.kind == Close ? close : element;
+        if (c.kind != None)
+            EXPECT_EQ(name, QString::fromUtf8(c.name)) << c.line;
+        else
+            EXPECT_EQ(open + close + element, QStringLiteral("???")) << "name set for " << c.line;
+    }
+}
+
+TEST(XmlValidationTest, CommentsAndDeclarations)
+{
+    EXPECT_TRUE(IsXmlComment(QStringLiteral("<!-- x -->")));
+    EXPECT_FALSE(IsXmlComment(QStringLiteral("<!--x-->")));
+    EXPECT_FALSE(IsXmlComment(QStringLiteral("<!--  -->")));
+    EXPECT_TRUE(IsXmlDeclaration(QString::fromUtf8(kDeclaration)));
+    EXPECT_TRUE(IsXmlDeclaration(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>")));
+    EXPECT_FALSE(IsXmlDeclaration(QStringLiteral("<?xml version=\"1.0\"?>")));
+}
+
+class XmlFileTest : public ::testing::Test
+{
+protected:
+    QString Write(const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("f%1.xml").arg(++count));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    int count = 0;
+};
+
+TEST_F(XmlFileTest, ValidateXmlFileStatuses)
+{
+    const QByteArray decl = QByteArray(kDeclaration) + "\r\n";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int status;
+    } cases[] = {
+        {"config file", decl + "<body>\r\n  <config>\r\n    <a>1</a>\r\n    <b>2</b>\r\n  </config>\r\n</body>\r\n", 0},
+        {"start file", decl + "<body>\r\n  <parameter>0AB@1</parameter>\r\n</body>\r\n", 0},
+        {"with comment", decl + "<!-- note -->\r\n<body>\r\n<c>\r\n<a>1</a>\r\n</c>\r\n</body>\r\n", 0},
+        {"empty root", decl + "<body>\r\n</body>\r\n", 3},
+        {"root with an empty child", decl + "<body>\r\n<c>\r\n</c>\r\n</body>\r\n", 3},
+        {"no declaration", "<body>\r\n<a>1</a>\r\n</body>\r\n", 2},
+        {"two declarations", decl + decl + "<body>\r\n<a>1</a>\r\n</body>\r\n", 2},
+        {"stray close tag", decl + "</a>\r\n", 3},
+        {"mismatched close", decl + "<body>\r\n<a>1</a>\r\n</bodx>\r\n", 3},
+        {"unknown line", decl + "<body>\r\n<a>1</a>\r\nhello\r\n</body>\r\n", 3},
+        {"zero bytes", QByteArray(), 2},
+        {"binary", QByteArray("\x00\xff\x01", 3), 2},
+    };
+    for (const auto &c : cases) {
+        int status = -1;
+        EXPECT_EQ(ValidateXmlFile(Write(c.bytes), status), c.status == 0) << c.name;
+        EXPECT_EQ(status, c.status) << c.name;
+    }
+    int status = -1;
+    EXPECT_FALSE(ValidateXmlFile(dir.filePath(QStringLiteral("missing.xml")), status));
+    EXPECT_EQ(status, 1);
+}
+
+TEST_F(XmlFileTest, ReformatIndentsTheUsualRecordShape)
+{
+    const QString path = Write(QByteArray(kDeclaration) +
+                               "\r\n      <body>\r\n\r\n<config>\r\n\t<a>1</a>\r\n\r\n        <b>2</b>\r\n</config>\r\n"
+                               "  </body>\r\n");
+    ASSERT_TRUE(ReformatXmlFile(path, 2));
+    XmlLines lines;
+    ASSERT_TRUE(LoadXmlLines(path, lines));
+    EXPECT_EQ(lines, (XmlLines{kDeclaration, "<body>", "  <config>", "    <a>1</a>", "    <b>2</b>", "  </config>",
+                               "</body>"}));
+}
+
+TEST_F(XmlFileTest, ReformatSetsCommentsApartAndIsStable)
+{
+    const QString path = Write(QByteArray(kDeclaration) + "\r\n<body>\r\n  <!-- note -->\r\n<a>1</a>\r\n</body>\r\n");
+    ASSERT_TRUE(ReformatXmlFile(path, 2));
+    XmlLines once;
+    ASSERT_TRUE(LoadXmlLines(path, once));
+    EXPECT_EQ(once, (XmlLines{kDeclaration, "<body>", "", "<!-- note -->", "", "  <a>1</a>", "</body>"}));
+    ASSERT_TRUE(ReformatXmlFile(path, 2));
+    XmlLines twice;
+    ASSERT_TRUE(LoadXmlLines(path, twice));
+    EXPECT_EQ(twice, once);
+}
+
+TEST_F(XmlFileTest, ReformatNestedProfileShape)
+{
+    const QString path = Write(QByteArray(kDeclaration) +
+                               "\r\n<body>\r\n<prof>\r\n<name>p</name>\r\n<item>\r\n<id>1</id>\r\n<level>3</level>\r\n"
+                               "</item>\r\n<item>\r\n<id>2</id>\r\n</item>\r\n</prof>\r\n</body>\r\n");
+    ASSERT_TRUE(ReformatXmlFile(path, 2));
+    XmlLines lines;
+    ASSERT_TRUE(LoadXmlLines(path, lines));
+    // An open tag after leaves goes one level deeper and its contents stay there; the levels then follow the
+    // close tags, so a second nested element starts one level out.
+    EXPECT_EQ(lines, (XmlLines{kDeclaration, "<body>", "  <prof>", "    <name>p</name>", "      <item>",
+                               "      <id>1</id>", "      <level>3</level>", "    </item>", "    <item>",
+                               "      <id>2</id>", "    </item>", "  </prof>", "</body>"}));
+}
+
+TEST_F(XmlFileTest, ReformatEdgeCases)
+{
+    const QString bodyOnly = Write(QByteArray(kDeclaration) + "\r\n  <body>\r\n    </body>\r\n");
+    ASSERT_TRUE(ReformatXmlFile(bodyOnly, 2));
+    XmlLines lines;
+    ASSERT_TRUE(LoadXmlLines(bodyOnly, lines));
+    EXPECT_EQ(lines, (XmlLines{kDeclaration, "<body>", "</body>"}));
+
+    const QByteArray blank = "\r\n  \r\n\t\r\n";
+    const QString blankPath = Write(blank);
+    EXPECT_TRUE(ReformatXmlFile(blankPath, 2));
+    QFile file(blankPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), blank) << "a file of blank lines is left as it was";
+
+    EXPECT_FALSE(ReformatXmlFile(dir.filePath(QStringLiteral("missing.xml")), 2));
+}
+
+} // namespace
