@@ -1,0 +1,49 @@
+#pragma once
+
+// Record files: one XML store file per record, named "zavo." + kind + "." + RecordId + ".xml" in the folder of
+// its kind; the data folder tree; soft delete; and the folder scan every list of records runs.
+
+#include "core/XmlStore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// 32 lower-case hexadecimal digits, new at every call.
+QString NewRecordId();
+
+// Only a non-empty text of ASCII letters and digits may become part of a file name. Ids read from file names or
+// from inside files pass this test first, so a damaged or hostile value cannot steer a read or write elsewhere.
+bool IsPlainId(const QString &id);
+
+// Lower-cases A-Z only; ids, identifiers and name prefixes compare this way.
+QString LowerAscii(const QString &text);
+
+// folder + "zavo." + kind + "." + id + ".xml"; empty when the id is not plain, which every store operation treats
+// as a missing file.
+QString RecordFilePath(const QString &folder, const QString &kind, const QString &id);
+
+// Every folder of the data tree, in creation order: ProgramDir + "help/", then the record folders under DataDir.
+QStringList DataFolderTree();
+
+// Creates the data tree where missing, ignoring failures.
+void CreateDataFolderTree();
+
+// Sets "body/<element>/hidden" to "1" and saves; the file stays.
+bool SoftDeleteRecord(const QString &path, const QString &element);
+
+struct FolderScanResult
+{
+    int candidates = 0; // names starting with "zavo" (and of the wanted kind)
+    int loaded = 0;     // candidates whose file could be loaded
+
+    // The list then shows the critical-error dialog once and lists nothing.
+    bool AllFailed() const { return candidates > 0 && loaded == 0; }
+};
+
+// Walks the folder in the order the file system returns its names. A candidate is a name beginning with "zavo"
+// (any case) and, when kind is given, with that kind as characters 6 to 9 (any case). Each candidate whose file
+// loads and whose "body/<element>/hidden" is not "1" is passed to visit with its lower-cased id.
+FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, const QString &element,
+                                  const std::function<void(const QString &id, const XmlLines &lines)> &visit);

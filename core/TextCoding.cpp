@@ -1,0 +1,100 @@
+#include "core/TextCoding.h"
+
+namespace
+{
+
+QChar First(unsigned value)
+{
+    return QChar(FirstAlphabet[value & 0xF]);
+}
+
+QChar Second(unsigned value)
+{
+    return QChar(SecondAlphabet[value & 0xF]);
+}
+
+} // namespace
+
+QString EncodeText(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+
+    QString body;
+    body.reserve(text.size() * 5);
+    quint16 sum = 0;
+    for (const QChar c : text) {
+        const unsigned u = c.unicode();
+        sum = static_cast<quint16>(sum + u);
+        if (u < 256) {
+            body += First(u >> 4);
+            body += Second(u);
+        } else if (u < 4096) {
+            body += QLatin1Char('#');
+            body += First(u >> 8);
+            body += Second(u >> 4);
+            body += First(u);
+        } else {
+            body += QLatin1Char('@');
+            body += First(u >> 12);
+            body += Second(u >> 8);
+            body += First(u >> 4);
+            body += Second(u);
+        }
+    }
+    QString result;
+    result.reserve(5 + body.size());
+    result += QLatin1Char('@');
+    result += First(sum >> 12);
+    result += Second(sum >> 8);
+    result += First(sum >> 4);
+    result += Second(sum);
+    result += body;
+    return result;
+}
+
+QString DecodeText(const QString &encoded)
+{
+    if (encoded.size() <= 6 || encoded[0] != QLatin1Char('@'))
+        return QString();
+
+    const auto index = [&](qsizetype at) { return SymbolIndex(encoded[at]); };
+    const quint16 expected = static_cast<quint16>(index(1) * 4096 + (index(2) - 16) * 256 + index(3) * 16 +
+                                                  (index(4) - 16));
+    QString text;
+    text.reserve(encoded.size() / 2);
+    quint16 sum = 0;
+    qsizetype at = 5;
+    while (at < encoded.size()) {
+        const QChar marker = encoded[at];
+        const qsizetype length = marker == QLatin1Char('@') ? 5 : marker == QLatin1Char('#') ? 4 : 2;
+        if (at + length > encoded.size())
+            return QString();
+        int unit = 0;
+        if (length == 5)
+            unit = index(at + 1) * 4096 + index(at + 2) * 256 + index(at + 3) * 16 + index(at + 4) - 4112;
+        else if (length == 4)
+            unit = index(at + 1) * 256 + index(at + 2) * 16 + index(at + 3) - 256;
+        else
+            unit = index(at) * 16 + index(at + 1) - 16;
+        // Damaged symbols can push a unit out of range; it wraps as the checksum does and the checksum rejects it.
+        const quint16 code = static_cast<quint16>(unit);
+        text += QChar(code);
+        sum = static_cast<quint16>(sum + code);
+        at += length;
+    }
+    return sum == expected ? text : QString();
+}
+
+int SymbolIndex(QChar c)
+{
+    for (int i = 0; i < 16; ++i) {
+        if (c.unicode() == FirstAlphabet[i])
+            return i;
+    }
+    for (int i = 0; i < 16; ++i) {
+        if (c.unicode() == SecondAlphabet[i])
+            return 16 + i;
+    }
+    return 0;
+}
