@@ -1,5 +1,7 @@
 #include "core/ProgramState.h"
 
+#include "core/Config.h"
+
 QString ProgramDir;
 QString DataDir;
 QString ConfigDir;
@@ -13,4 +15,5 @@ void ResetProgramState()
     ConfigDir.clear();
     CurrentUserRights.clear();
     DialogResult = 0;
+    AppSettings = AppSettingsData();
 }
