@@ -1,0 +1,34 @@
+#include "core/ui/WindowParts.h"
+
+#include "core/ui/Pictures.h"
+#include "platform/ui/ReadOnlyMemo.h"
+
+#include <QFrame>
+#include <QLabel>
+
+QLabel *AddPicture(QWidget *parent, const QString &name, const QString &picture, const QRect &rect)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setPixmap(LoadPicture(picture));
+    return label;
+}
+
+QFrame *AddBevel(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(rect.width() >= rect.height() ? QFrame::HLine : QFrame::VLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(rect);
+    return frame;
+}
+
+Platform::ReadOnlyMemo *AddMemo(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *memo = new Platform::ReadOnlyMemo(parent);
+    memo->setObjectName(name);
+    memo->setGeometry(rect);
+    return memo;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// The choice drop-down: a fixed list of plain-text items; the user can only pick one, never type.
+
+#include <QComboBox>
+
+namespace Platform
+{
+
+class ChoiceCombo : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit ChoiceCombo(QWidget *parent = nullptr);
+};
+
+} // namespace Platform
