@@ -1,6 +1,7 @@
 #include "core/ui/ConventionDialog.h"
 
 #include "core/ui/ImageButton.h"
+#include "core/ui/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,7 +11,7 @@
 namespace
 {
 
-// "Tahoma" 8 points at 96 dots per inch.
+// 8 points at 96 dots per inch.
 constexpr int kFormFontPixels = 11;
 
 } // namespace
@@ -20,9 +21,7 @@ ConventionDialog::ConventionDialog(int clientWidth, int clientHeight, const QStr
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(caption);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(kFormFontPixels);
-    setFont(font);
+    setFont(TahomaFont(kFormFontPixels));
     setFixedSize(clientWidth, clientHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(clientWidth / 2, clientHeight / 2));

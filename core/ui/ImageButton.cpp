@@ -1,6 +1,7 @@
 #include "core/ui/ImageButton.h"
 
 #include "core/ui/Pictures.h"
+#include "core/ui/WindowParts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -54,10 +55,10 @@ bool ImageButton::IsEnabled() const
 
 void ImageButton::ResetFont()
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(kLabelPixelHeight);
-    font.setBold(true);
-    label_->setFont(font);
+    // Called at every mouse move over the window, so only a changed font is set.
+    const QFont font = TahomaFont(kLabelPixelHeight, true);
+    if (label_->font() != font)
+        label_->setFont(font);
 }
 
 void ImageButton::SetUnderlined(bool underlined)

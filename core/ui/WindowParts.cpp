@@ -6,6 +6,15 @@
 #include <QFrame>
 #include <QLabel>
 
+QFont TahomaFont(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 QLabel *AddPicture(QWidget *parent, const QString &name, const QString &picture, const QRect &rect)
 {
     auto *label = new QLabel(parent);

@@ -3,6 +3,7 @@
 // Builders for the parts most windows share, each placed at a fixed rectangle of the client area and named for
 // findChild.
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -14,6 +15,11 @@ namespace Platform
 {
 class ReadOnlyMemo;
 }
+
+// "Tahoma" at the given pixel height, the face of every window (11 pixels, 8 points) and button label (13, bold).
+// Where Tahoma is not installed, Liberation Sans: its letters are about as wide, so captions and texts stay inside
+// the places laid out for Tahoma; DejaVu Sans, the system's usual stand-in, is a tenth wider.
+QFont TahomaFont(int pixelSize, bool bold = false);
 
 // A transparent picture from the resources ("Information").
 QLabel *AddPicture(QWidget *parent, const QString &name, const QString &picture, const QRect &rect);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The choice drop-down: a fixed list of plain-text items; the user can only pick one, never type.
+// The choice drop-down: a fixed list of plain-text items; the user can only pick one, never type. The open list
+// shows the same colours and font as the box.
 
 #include <QComboBox>
 
@@ -13,6 +14,8 @@ class ChoiceCombo : public QComboBox
 
 public:
     explicit ChoiceCombo(QWidget *parent = nullptr);
+
+    void showPopup() override;
 };
 
 } // namespace Platform

@@ -180,6 +180,16 @@ TEST(CommonDialogsTest, EachDialogHasItsCaptionGeometryPartsAndHelpText)
                 EXPECT_EQ(qobject_cast<const QLabel *>(widget)->text(), QString::fromUtf8(part.text));
             }
         }
+        // Captions in the face used keep to their places: inside the window, clear of each other.
+        for (std::size_t i = 0; i < layout.parts.size(); ++i) {
+            const QWidget *a = form->findChild<QWidget *>(QString::fromStdString(layout.parts[i].name));
+            EXPECT_TRUE(form->rect().contains(a->geometry())) << layout.parts[i].name;
+            for (std::size_t j = i + 1; j < layout.parts.size(); ++j) {
+                const QWidget *b = form->findChild<QWidget *>(QString::fromStdString(layout.parts[j].name));
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << layout.parts[i].name << " and " << layout.parts[j].name;
+            }
+        }
         const auto *picture = form->findChild<QLabel *>(QString::fromLatin1(layout.pictureName));
         ASSERT_TRUE(picture);
         EXPECT_FALSE(picture->pixmap().isNull());
@@ -208,12 +218,15 @@ TEST(CommonDialogsTest, TextBoxesShowTheirTextAndTheErrorTextFits)
         EXPECT_EQ(form.findChild<Platform::ReadOnlyMemo *>(QStringLiteral("TarvolimiaQuestionInfoText"))->toPlainText(),
                   QStringLiteral("Czy usunąć?"));
     }
-    TTarvolimiaErrorForm form;
-    form.show();
-    QApplication::processEvents();
-    const auto *box = form.findChild<Platform::ReadOnlyMemo *>(QStringLiteral("TarvolimiaErrorInfoText"));
-    EXPECT_EQ(box->toPlainText(), kErrorText);
-    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "the fixed text fits without scrolling";
+    for (const quint8 bold : {quint8(0), quint8(1)}) {
+        AppSettings.FontBold = bold;
+        TTarvolimiaErrorForm form;
+        form.show();
+        QApplication::processEvents();
+        const auto *box = form.findChild<Platform::ReadOnlyMemo *>(QStringLiteral("TarvolimiaErrorInfoText"));
+        EXPECT_EQ(box->toPlainText(), kErrorText);
+        EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "the fixed text fits without scrolling, bold " << bold;
+    }
 }
 
 TEST(CommonDialogsTest, BoxesAreBoldOnlyWithTheBoldSettingButtonLabelsAlways)
@@ -233,8 +246,14 @@ TEST(CommonDialogsTest, BoxesAreBoldOnlyWithTheBoldSettingButtonLabelsAlways)
             SCOPED_TRACE(std::string(layouts[i].name) + (bold ? " bold" : " regular"));
             std::unique_ptr<QWidget> form = layouts[i].make();
             form->show();
-            for (const char *name : boxes[i].second)
-                EXPECT_EQ(form->findChild<QWidget *>(QString::fromLatin1(name))->font().bold(), bold != 0) << name;
+            QApplication::processEvents();
+            for (const char *name : boxes[i].second) {
+                const QWidget *box = form->findChild<QWidget *>(QString::fromLatin1(name));
+                EXPECT_EQ(box->font().bold(), bold != 0) << name;
+                if (const auto *memo = qobject_cast<const Platform::ReadOnlyMemo *>(box)) {
+                    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << name << " fits its text";
+                }
+            }
             if (boxes[i].first) {
                 EXPECT_TRUE(form->findChild<QLabel *>(QString::fromLatin1(boxes[i].first))->font().bold());
             }

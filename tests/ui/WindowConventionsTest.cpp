@@ -9,6 +9,7 @@
 #include "platform/ui/ColorNumbers.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,6 +96,11 @@ TEST(WindowConventionsTest, ColouringFollowsTheSettingsWhenShown)
             EXPECT_EQ(box->font().bold(), bold != 0) << box->metaObject()->className();
         }
         EXPECT_EQ(Active(dialog.combo, QPalette::Button), edit);
+        dialog.combo->addItem(QStringLiteral("a"));
+        dialog.combo->showPopup();
+        EXPECT_EQ(Active(dialog.combo->view(), QPalette::Window), edit) << "the open list too";
+        EXPECT_EQ(Active(dialog.combo->view(), QPalette::WindowText), text);
+        dialog.combo->hidePopup();
         EXPECT_TRUE(dialog.button->Label()->font().bold());
         // A disabled button keeps the greyed text, whatever the text colour.
         dialog.button->SetEnabled(false);
