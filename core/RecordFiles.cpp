@@ -44,9 +44,9 @@ QString RecordFilePath(const QString &folder, const QString &kind, const QString
 QStringList DataFolderTree()
 {
     QStringList folders{ProgramDir + QStringLiteral("help/")};
-    for (const char *sub : {"user", "firm", "form", "prof", "card", "dict", "dict/comp", "dict/role", "dict/educ",
-                            "dict/tool", "dict/woco", "dict/lear", "dict/year", "dict/spec", "dict/cert", "dict/even",
-                            "dict/wkpi", "dict/task"})
+    for (const char *sub :
+         {"user", "firm", "form", "prof", "card", "dict", "dict/comp", "dict/role", "dict/educ", "dict/tool",
+          "dict/woco", "dict/lear", "dict/year", "dict/spec", "dict/cert", "dict/even", "dict/wkpi", "dict/task"})
         folders << DataDir + QString::fromLatin1(sub) + QLatin1Char('/');
     return folders;
 }
