@@ -78,11 +78,9 @@ QByteArray StartSequence::Download(const char *path)
 
 void StartSequence::FetchInstaller(const QString &installer)
 {
-    // Without a key nothing could be offered, so the package is not even fetched.
-    if (m_settings.publicKey.isEmpty())
-        return;
     const QString package = ProgramDir + QString::fromUtf16(kPackageName);
-    if (!XmlFileIo::FileExists(installer)) {
+    // Without a key nothing could be offered, so the package is not even fetched.
+    if (!m_settings.publicKey.isEmpty() && !XmlFileIo::FileExists(installer)) {
         const Platform::HttpResponse response = m_http.Get(ServerUrl(kPackagePath));
         if (response.ok) {
             QSaveFile file(package);

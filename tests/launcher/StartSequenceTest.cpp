@@ -6,6 +6,7 @@
 #include "tests/launcher/LauncherTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -331,6 +332,27 @@ TEST_F(StartSequenceTest, WithoutAKeyNoPackageIsFetched)
     Run();
     EXPECT_EQ(server.RequestCount(kPackagePath), 0);
     EXPECT_EQ(started, QStringList{kMain});
+}
+
+TEST_F(StartSequenceTest, FoldersFollowTheExecutableAndTheUserConfiguration)
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configFolder.path().toUtf8());
+    SetUpLauncherFolders();
+    EXPECT_EQ(ProgramDir, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    EXPECT_EQ(DataDir, ProgramDir);
+    EXPECT_EQ(ConfigDir, configFolder.path() + QStringLiteral("/zumt/zavo/"));
+    EXPECT_TRUE(QFileInfo(ConfigDir + QStringLiteral("temp")).isDir());
+
+    // A folder that cannot be made is passed over.
+    ASSERT_TRUE(WriteFile(configFolder.filePath(QStringLiteral("plain")), "file"));
+    qputenv("XDG_CONFIG_HOME", configFolder.filePath(QStringLiteral("plain")).toUtf8());
+    SetUpLauncherFolders();
+    EXPECT_EQ(ConfigDir, configFolder.filePath(QStringLiteral("plain/zumt/zavo/")));
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 QString WaitForStartRecord(const QString &program)
