@@ -5,6 +5,8 @@
 QString ProgramDir;
 QString DataDir;
 QString ConfigDir;
+LoggedInUser CurrentUser;
+bool IsAdministrator = false;
 QString CurrentUserRights;
 int DialogResult = 0;
 
@@ -13,6 +15,8 @@ void ResetProgramState()
     ProgramDir.clear();
     DataDir.clear();
     ConfigDir.clear();
+    CurrentUser = LoggedInUser();
+    IsAdministrator = false;
     CurrentUserRights.clear();
     DialogResult = 0;
     AppSettings = AppSettingsData();
