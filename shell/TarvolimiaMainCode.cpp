@@ -1,0 +1,253 @@
+#include "shell/TarvolimiaMainCode.h"
+
+#include "core/Config.h"
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+#include "core/RecordFiles.h"
+#include "core/ui/ImageButton.h"
+#include "core/ui/StartTimer.h"
+#include "core/ui/WindowOpening.h"
+#include "platform/System.h"
+#include "platform/ui/ColorNumbers.h"
+#include "platform/ui/WindowSize.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace
+{
+
+constexpr int kEntrySize = 48;
+constexpr int kMargin = 24;
+constexpr int kLabelLeft = kMargin + 54;
+constexpr int kLabelDrop = 16;
+
+void SetBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+MainFormFolders MainFormFolders::FromSystem()
+{
+    QString programDir = QCoreApplication::applicationDirPath();
+    if (!programDir.endsWith(QLatin1Char('/')))
+        programDir += QLatin1Char('/');
+    return MainFormFolders{programDir, Platform::UserAppDataFolder()};
+}
+
+TTarvolimiaMainForm::TTarvolimiaMainForm(const MainFormFolders &folders)
+{
+    setObjectName(QStringLiteral("TarvolimiaMainForm"));
+    setWindowTitle(QStringLiteral("ZUMT - Brevalon"));
+    MarkAsMainWindow(this);
+    resize(784, 562);
+    Platform::SetMinimumOuterSize(this, 800, 600);
+
+    TarvolimiaMainPanelMainMenu = new QWidget(this);
+    TarvolimiaMainPanelMainMenu->setObjectName(QStringLiteral("TarvolimiaMainPanelMainMenu"));
+    TarvolimiaMainPanelMoreMenu = new QWidget(this);
+    TarvolimiaMainPanelMoreMenu->setObjectName(QStringLiteral("TarvolimiaMainPanelMoreMenu"));
+
+    QWidget *main = TarvolimiaMainPanelMainMenu;
+    TarvolimiaMainMainMenuHelp = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuHelp"), QStringLiteral("Help"),
+                                          QStringLiteral("Przewodnik po programie"));
+    TarvolimiaMainMainMenuGuide = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuGuide"), QStringLiteral("Guide"),
+                                           QStringLiteral("Przewodnik po opisach stanowisk pracy"));
+    TarvolimiaMainMainMenuStart = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuStart"),
+                                           QStringLiteral("QuickStart"), QStringLiteral("Wersja dla niecierpliwych"));
+    TarvolimiaMainMainMenuCard = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuCard"), QStringLiteral("Card"),
+                                          QStringLiteral("Brevalon"));
+    TarvolimiaMainMainMenuMore = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuMore"), QStringLiteral("More"),
+                                          QStringLiteral("Więcej opcji"));
+    TarvolimiaMainMainMenuExit = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuExit"), QStringLiteral("Exit"),
+                                          QStringLiteral("Koniec pracy"));
+
+    QWidget *more = TarvolimiaMainPanelMoreMenu;
+    TarvolimiaMainMoreMenuFirm = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuFirm"), QStringLiteral("Company"),
+                                          QStringLiteral("Dane firmy"));
+    TarvolimiaMainMoreMenuForm =
+        AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuForm"), QStringLiteral("CardTemplate"),
+                 QStringLiteral("Wzór karty opisu stanowiska pracy"));
+    TarvolimiaMainMoreMenuProfil =
+        AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuProfil"), QStringLiteral("Profiles"),
+                 QStringLiteral("Słownik profili kompetencyjnych"));
+    TarvolimiaMainMoreMenuLibrary = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuLibrary"),
+                                             QStringLiteral("Dictionaries"), QStringLiteral("Pozostałe słowniki"));
+    TarvolimiaMainMoreMenuColor = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuColor"),
+                                           QStringLiteral("Appearance"), QStringLiteral("Wygląd programu"));
+    TarvolimiaMainMoreMenuConfig = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuConfig"),
+                                            QStringLiteral("Settings"), QStringLiteral("Konfiguracja programu"));
+    TarvolimiaMainMoreMenuSetup = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuSetup"),
+                                           QStringLiteral("Administration"), QStringLiteral("Administracja programem"));
+    TarvolimiaMainMoreMenuAbout = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuAbout"), QStringLiteral("About"),
+                                           QStringLiteral("Informacje o programie"));
+    TarvolimiaMainMoreMenuExit = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuExit"), QStringLiteral("Back"),
+                                          QStringLiteral("Powrót do głównego menu"));
+
+    TarvolimiaMainStartTimer = new StartTimer(this, QStringLiteral("TarvolimiaMainStartTimer"));
+    connect(TarvolimiaMainStartTimer, &QTimer::timeout, this, &TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer);
+
+    setMouseTracking(true);
+    FormCreate(folders);
+}
+
+TTarvolimiaMainForm::~TTarvolimiaMainForm()
+{
+    FormDestroy();
+}
+
+ImageButton *TTarvolimiaMainForm::AddEntry(QWidget *panel, const QString &name, const QString &picture,
+                                           const QString &caption)
+{
+    ImageButtonLook look;
+    look.pictureSize = kEntrySize;
+    look.labelPixels = 19;
+    look.pictureByState = false;
+    auto *entry = new ImageButton(panel, name, picture, caption, QPoint(kMargin, kMargin),
+                                  QPoint(kLabelLeft, kMargin + kLabelDrop), look);
+    // Labels paint their own background, so a hovered label never shows the panel through it.
+    entry->Label()->setAutoFillBackground(true);
+    return entry;
+}
+
+void TTarvolimiaMainForm::FormCreate(const MainFormFolders &folders)
+{
+    RandomizeSeed();
+
+    ProgramDir = folders.programDir;
+    DataDir = ProgramDir;
+    // The launcher creates this folder and its scratch folder; the main program only uses them.
+    ConfigDir = folders.appDataDir + QStringLiteral("zumt/zavo/");
+
+    EmptyScratchFolder();
+    CreateDataFolderTree();
+
+    if (!IsConfigFileValid())
+        CreateDefaultConfig();
+    LoadConfig();
+
+    CurrentUser = LoggedInUser();
+    CurrentUserRights.clear();
+    IsAdministrator = false;
+}
+
+void TTarvolimiaMainForm::EmptyScratchFolder() const
+{
+    const QString scratch = ConfigDir + QStringLiteral("temp/");
+    const QStringList names = QDir(scratch).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &name : names)
+        QFile::remove(scratch + name);
+}
+
+void TTarvolimiaMainForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || shown_)
+        return;
+    shown_ = true;
+    FormShow();
+}
+
+void TTarvolimiaMainForm::FormShow()
+{
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    DialogResult = 0;
+    ActiveMenuPanel = 0;
+    ShowActivePanel();
+    ResetLabelFonts();
+    ApplyColors();
+    LayoutMenus();
+    TarvolimiaMainStartTimer->start();
+}
+
+void TTarvolimiaMainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TTarvolimiaMainForm::FormResize()
+{
+    // The panel that fills the window follows its size.
+    ShowActivePanel();
+    LayoutMenus();
+    ResetLabelFonts();
+}
+
+void TTarvolimiaMainForm::FormDestroy()
+{
+    EmptyScratchFolder();
+}
+
+void TTarvolimiaMainForm::ShowActivePanel()
+{
+    QWidget *shown = ActiveMenuPanel == 0 ? TarvolimiaMainPanelMainMenu : TarvolimiaMainPanelMoreMenu;
+    QWidget *hidden = ActiveMenuPanel == 0 ? TarvolimiaMainPanelMoreMenu : TarvolimiaMainPanelMainMenu;
+    shown->setGeometry(rect());
+    hidden->setGeometry(hidden->x(), hidden->y(), 0, hidden->height());
+}
+
+void TTarvolimiaMainForm::LayoutPanel(QWidget *panel, const QList<ImageButton *> &entries)
+{
+    const int n = static_cast<int>(entries.size());
+    const int height = panel->height();
+    // Integer division truncating toward zero, as the menus were designed with.
+    const int gap = (height - 2 * kMargin - kEntrySize * n) / (n - 1);
+    for (int k = 0; k < n; ++k) {
+        const int top = kMargin + k * (kEntrySize + gap);
+        entries[k]->Image()->move(kMargin, top);
+        entries[k]->Label()->move(kLabelLeft, top + kLabelDrop);
+    }
+}
+
+void TTarvolimiaMainForm::LayoutMenus()
+{
+    LayoutPanel(TarvolimiaMainPanelMainMenu,
+                {TarvolimiaMainMainMenuHelp, TarvolimiaMainMainMenuGuide, TarvolimiaMainMainMenuStart,
+                 TarvolimiaMainMainMenuCard, TarvolimiaMainMainMenuMore, TarvolimiaMainMainMenuExit});
+
+    QList<ImageButton *> more{TarvolimiaMainMoreMenuFirm,    TarvolimiaMainMoreMenuForm,  TarvolimiaMainMoreMenuProfil,
+                              TarvolimiaMainMoreMenuLibrary, TarvolimiaMainMoreMenuColor, TarvolimiaMainMoreMenuConfig};
+    if (IsAdministrator)
+        more << TarvolimiaMainMoreMenuSetup;
+    more << TarvolimiaMainMoreMenuAbout << TarvolimiaMainMoreMenuExit;
+    LayoutPanel(TarvolimiaMainPanelMoreMenu, more);
+
+    TarvolimiaMainMoreMenuSetup->SetEnabled(IsAdministrator);
+    TarvolimiaMainMoreMenuSetup->Image()->setVisible(IsAdministrator);
+    TarvolimiaMainMoreMenuSetup->Label()->setVisible(IsAdministrator);
+}
+
+void TTarvolimiaMainForm::ApplyColors()
+{
+    const QColor back = Platform::ColorFromNumber(AppSettings.BackColor);
+    const QColor text = Platform::ColorFromNumber(AppSettings.TextColor);
+    SetBackground(this, back);
+    SetBackground(TarvolimiaMainPanelMainMenu, back);
+    for (ImageButton *entry : findChildren<ImageButton *>()) {
+        QPalette palette = entry->Label()->palette();
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Window, back);
+        entry->Label()->setPalette(palette);
+    }
+}
+
+void TTarvolimiaMainForm::ResetLabelFonts()
+{
+    ::ResetLabelFonts(this);
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer()
+{
+    TarvolimiaMainStartTimer->stop();
+}
