@@ -44,9 +44,9 @@ QString RecordFilePath(const QString &folder, const QString &kind, const QString
 QStringList DataFolderTree()
 {
     QStringList folders{ProgramDir + QStringLiteral("help/")};
-    for (const char *sub : {"user", "firm", "form", "prof", "card", "dict", "dict/comp", "dict/role", "dict/educ",
-                            "dict/tool", "dict/woco", "dict/lear", "dict/year", "dict/spec", "dict/cert", "dict/even",
-                            "dict/wkpi", "dict/task"})
+    for (const char *sub :
+         {"user", "firm", "form", "prof", "card", "dict", "dict/comp", "dict/role", "dict/educ", "dict/tool",
+          "dict/woco", "dict/lear", "dict/year", "dict/spec", "dict/cert", "dict/even", "dict/wkpi", "dict/task"})
         folders << DataDir + QString::fromLatin1(sub) + QLatin1Char('/');
     return folders;
 }
@@ -66,7 +66,7 @@ bool SoftDeleteRecord(const QString &path, const QString &element)
 }
 
 FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, const QString &element,
-                                  const std::function<void(const QString &id, const XmlLines &lines)> &visit)
+                                  const std::function<void(const ScannedRecord &record)> &visit)
 {
     FolderScanResult result;
     const QStringList names =
@@ -82,13 +82,14 @@ FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, co
 
         // The id is what stands between the second and the third dot.
         const QString id = LowerAscii(name.section(QLatin1Char('.'), 2, 2));
+        const QString path = folder + name;
         lines.clear();
-        if (!IsPlainId(id) || !LoadXmlLines(folder + name, lines))
+        if (!IsPlainId(id) || !LoadXmlLines(path, lines))
             continue;
         ++result.loaded;
         if (GetXmlValue(lines, hiddenPath) == QLatin1String("1"))
             continue;
-        visit(id, lines);
+        visit(ScannedRecord{id, path, lines});
     }
     return result;
 }

@@ -44,6 +44,12 @@ struct FolderScanResult
 
 // Walks the folder in the order the file system returns its names. A candidate is a name beginning with "zavo"
 // (any case) and, when kind is given, with that kind as characters 6 to 9 (any case). Each candidate whose file
-// loads and whose "body/<element>/hidden" is not "1" is passed to visit with its lower-cased id.
+// loads and whose "body/<element>/hidden" is not "1" is passed to visit.
+struct ScannedRecord
+{
+    QString id;   // lower-cased, always plain
+    QString path; // the file as found
+    const XmlLines &lines;
+};
 FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, const QString &element,
-                                  const std::function<void(const QString &id, const XmlLines &lines)> &visit);
+                                  const std::function<void(const ScannedRecord &record)> &visit);

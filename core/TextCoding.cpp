@@ -59,8 +59,8 @@ QString DecodeText(const QString &encoded)
         return QString();
 
     const auto index = [&](qsizetype at) { return SymbolIndex(encoded[at]); };
-    const quint16 expected = static_cast<quint16>(index(1) * 4096 + (index(2) - 16) * 256 + index(3) * 16 +
-                                                  (index(4) - 16));
+    const quint16 expected =
+        static_cast<quint16>(index(1) * 4096 + (index(2) - 16) * 256 + index(3) * 16 + (index(4) - 16));
     QString text;
     text.reserve(encoded.size() / 2);
     quint16 sum = 0;

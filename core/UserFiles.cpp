@@ -1,0 +1,146 @@
+#include "core/UserFiles.h"
+
+#include "core/PasswordHash.h"
+#include "core/ProgramState.h"
+#include "core/RecordFiles.h"
+#include "core/TextCoding.h"
+#include "core/XmlStore.h"
+#include "core/XmlValidation.h"
+
+#include <QFile>
+
+namespace
+{
+
+const QLatin1Char kTab('\t');
+
+// Every user file with its decoded data, in folder order. Unreadable files give empty data.
+template <typename Visit> void ScanUserFiles(Visit visit)
+{
+    // Users carry no hidden flag; the element name only completes the scan's hidden check.
+    ScanRecordFolder(UserFolder(), QString(), QStringLiteral("user"), [&](const ScannedRecord &record) {
+        visit(record.path, DecodeText(GetXmlValue(record.lines, QStringLiteral("body/user/data"))));
+    });
+}
+
+bool IsAdministratorData(const QString &decoded)
+{
+    return decoded.startsWith(QLatin1Char('1'));
+}
+
+} // namespace
+
+QString UserFolder()
+{
+    return DataDir + QStringLiteral("user/");
+}
+
+QString StartFilePath()
+{
+    return ConfigDir + QStringLiteral("start.zavo.xml");
+}
+
+QString StartFileHandshake()
+{
+    return QStringLiteral("Brevalon: ten plik zapisał program uruchamiający; program główny sprawdza go tylko raz i "
+                          "zaraz potem usuwa go z dysku");
+}
+
+UserRecord UserRecord::Parse(const QString &decoded)
+{
+    const QStringList fields = decoded.split(kTab);
+    const auto field = [&](qsizetype i) { return i < fields.size() ? fields[i] : QString(); };
+    UserRecord record;
+    record.kind = field(0);
+    if (record.IsAdministrator()) {
+        record.password = field(1);
+        return record;
+    }
+    record.firstName = field(1);
+    record.surname = field(2);
+    record.identifier = field(3);
+    record.password = field(4);
+    record.position = field(5);
+    record.department = field(6);
+    record.location = field(7);
+    record.notes = field(8);
+    for (qsizetype i = 10; i < fields.size(); ++i) {
+        bool ok = false;
+        const int code = fields[i].toInt(&ok);
+        if (ok)
+            record.rights << code;
+    }
+    return record;
+}
+
+QString UserRecord::Format() const
+{
+    if (IsAdministrator())
+        return kind + kTab + password + kTab;
+    QString text = kind + kTab;
+    for (const QString *field :
+         {&firstName, &surname, &identifier, &password, &position, &department, &location, &notes})
+        text += *field + kTab;
+    return text + RightsText();
+}
+
+QString UserRecord::RightsText() const
+{
+    if (rights.isEmpty())
+        return QString();
+    QString text(kTab);
+    for (int code : rights)
+        text += QString::number(code) + kTab;
+    return text;
+}
+
+QString ReadUserData(const QString &path)
+{
+    XmlLines lines;
+    if (!LoadXmlLines(path, lines))
+        return QString();
+    return DecodeText(GetXmlValue(lines, QStringLiteral("body/user/data")));
+}
+
+bool AdminAccountExists()
+{
+    bool found = false;
+    ScanUserFiles([&](const QString &, const QString &decoded) { found = found || IsAdministratorData(decoded); });
+    return found;
+}
+
+bool DeleteAdminAccounts()
+{
+    bool found = false;
+    ScanUserFiles([&](const QString &path, const QString &decoded) {
+        if (!IsAdministratorData(decoded))
+            return;
+        found = true;
+        QFile::remove(path);
+    });
+    return found;
+}
+
+bool CreateAdminAccount(const QString &password)
+{
+    UserRecord record;
+    record.kind = QStringLiteral("1");
+    record.password = HashPassword(password);
+
+    const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), NewRecordId());
+    XmlLines lines;
+    return CreateXmlFile(path, QStringLiteral("body")) && LoadXmlLines(path, lines) &&
+           AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("user")) &&
+           SetXmlValue(lines, QStringLiteral("body/user/data"), EncodeText(record.Format())) &&
+           SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+}
+
+bool CheckStartFile()
+{
+    const QString path = StartFilePath();
+    int status = 0;
+    XmlLines lines;
+    if (!ValidateXmlFile(path, status) || !LoadXmlLines(path, lines))
+        return false;
+    return DecodeText(GetXmlValue(lines, QStringLiteral("body/parameter"))) == StartFileHandshake();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// User accounts, the administrator record and the start file through which the launcher vouches for a start.
+
+#include <QString>
+#include <QStringList>
+
+// The user folder, DataDir + "user/".
+QString UserFolder();
+
+// ConfigDir + "start.zavo.xml".
+QString StartFilePath();
+
+// The fixed 117-character text that the launcher stores, encoded, in the start file.
+QString StartFileHandshake();
+
+// The decoded content of a user file: fields each followed by a TAB. Kind "1" is the administrator (password
+// only), kind "0" an ordinary user (first name, surname, identifier, password, position, department, location,
+// notes, then the rights).
+struct UserRecord
+{
+    QString kind;
+    QString firstName;
+    QString surname;
+    QString identifier;
+    QString password; // as stored: a hash, or a legacy plain password
+    QString position;
+    QString department;
+    QString location;
+    QString notes;
+    QList<int> rights;
+
+    bool IsAdministrator() const { return kind == QLatin1String("1"); }
+
+    // Splits a decoded record; missing fields stay empty.
+    static UserRecord Parse(const QString &decoded);
+    QString Format() const;
+    // The rights as CurrentUserRights holds them: TAB, then each code followed by a TAB; empty for none.
+    QString RightsText() const;
+};
+
+// Reads and decodes body/user/data; empty when the file cannot be loaded or the data does not decode.
+QString ReadUserData(const QString &path);
+
+bool AdminAccountExists();
+
+// Deletes every file holding an administrator record; true when any was found.
+bool DeleteAdminAccounts();
+
+// Writes a new administrator record whose password is stored hashed.
+bool CreateAdminAccount(const QString &password);
+
+// True when the start file is valid and holds the encoded handshake text.
+bool CheckStartFile();

@@ -1,0 +1,166 @@
+#include "core/RecordFiles.h"
+
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+#include "core/TextCoding.h"
+#include "core/XmlValidation.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(RecordFilesTest, NewRecordIdIsThirtyTwoLowerHexDigitsAndNewEachTime)
+{
+    const QRegularExpression shape(QStringLiteral("^[0-9a-f]{32}$"));
+    QSet<QString> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const QString id = NewRecordId();
+        ASSERT_TRUE(shape.match(id).hasMatch()) << id.toStdString();
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 1000);
+}
+
+TEST(RecordFilesTest, OnlyPlainIdsFormAPath)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"0123456789abcdef0123456789abcdef", true},
+        {"ABC", true},
+        {"", false},
+        {"../user/x", false},
+        {"a/b", false},
+        {"a.b", false},
+        {"a b", false},
+        {"ąb", false},
+        {"a\\b", false},
+    };
+    for (const auto &[id, plain] : cases) {
+        const QString text = QString::fromUtf8(id);
+        EXPECT_EQ(IsPlainId(text), plain) << id;
+        EXPECT_EQ(RecordFilePath(QStringLiteral("/d/"), QStringLiteral("comp"), text).isEmpty(), !plain) << id;
+    }
+    EXPECT_EQ(RecordFilePath(QStringLiteral("/d/dict/comp/"), QStringLiteral("comp"), QStringLiteral("abc")),
+              QStringLiteral("/d/dict/comp/zavo.comp.abc.xml"));
+}
+
+class RecordFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetProgramState();
+        ProgramDir = DataDir = dir.path() + QLatin1Char('/');
+        folder = dir.path() + QStringLiteral("/dict/task/");
+        QDir().mkpath(folder);
+    }
+
+    void Write(const QString &name, const QString &element, const QString &hidden = QString(),
+               const QString &nameValue = QStringLiteral("n"))
+    {
+        const QString path = folder + name;
+        XmlLines lines;
+        ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
+        ASSERT_TRUE(LoadXmlLines(path, lines));
+        ASSERT_TRUE(AddXmlNode(lines, QStringLiteral("body"), element));
+        ASSERT_TRUE(
+            SetXmlValue(lines, QStringLiteral("body/") + element + QStringLiteral("/name"), EncodeText(nameValue)));
+        if (!hidden.isNull()) {
+            ASSERT_TRUE(SetXmlValue(lines, QStringLiteral("body/") + element + QStringLiteral("/hidden"), hidden));
+        }
+        ASSERT_TRUE(SaveXmlLines(path, lines));
+    }
+
+    QStringList Scan(const QString &kind, const QString &element, FolderScanResult *result = nullptr)
+    {
+        QStringList ids;
+        const FolderScanResult r = ScanRecordFolder(folder, kind, element, [&](const ScannedRecord &record) {
+            ids << record.id + QLatin1Char('=') +
+                       DecodeText(
+                           GetXmlValue(record.lines, QStringLiteral("body/") + element + QStringLiteral("/name")));
+            EXPECT_TRUE(QFileInfo(record.path).isFile());
+        });
+        if (result)
+            *result = r;
+        ids.sort();
+        return ids;
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+};
+
+TEST_F(RecordFolderTest, ScanFindsCandidatesByPrefixKindAndHiddenFlag)
+{
+    Write(QStringLiteral("ZAVO.Task.ABC.xml"), QStringLiteral("task"));
+    Write(QStringLiteral("zavo.task.def.xml"), QStringLiteral("task"), QStringLiteral("0"));
+    Write(QStringLiteral("zavo.task.hid.xml"), QStringLiteral("task"), QStringLiteral("1"));
+    Write(QStringLiteral("zavo.acti.a1.xml"), QStringLiteral("action"));
+    Write(QStringLiteral("zavo.acti.a2.xml"), QStringLiteral("action"), QStringLiteral("yes"));
+    Write(QStringLiteral("other.task.123.xml"), QStringLiteral("task"));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("data")));
+
+    FolderScanResult result;
+    EXPECT_EQ(Scan(QStringLiteral("task"), QStringLiteral("task"), &result), (QStringList{"abc=n", "def=n"}));
+    EXPECT_EQ(result.candidates, 3);
+    EXPECT_EQ(result.loaded, 3);
+    EXPECT_EQ(Scan(QStringLiteral("acti"), QStringLiteral("action")), (QStringList{"a1=n", "a2=n"}));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("zavo.task.hid.xml"))) << "a hidden record keeps its file";
+}
+
+TEST_F(RecordFolderTest, UnloadableCandidatesAreCountedButNotListed)
+{
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("zavofolder")));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("zavo.task.sub.xml")));
+    QFile bad(folder + QStringLiteral("zavo.task.a-b.xml"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.close();
+
+    FolderScanResult result;
+    EXPECT_TRUE(Scan(QString(), QStringLiteral("task"), &result).isEmpty());
+    EXPECT_EQ(result.candidates, 3);
+    EXPECT_EQ(result.loaded, 0);
+    EXPECT_TRUE(result.AllFailed());
+
+    // Damaged leaves still load: the record is listed with empty values.
+    QFile damaged(folder + QStringLiteral("zavo.task.ok.xml"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\xff\xfe garbage <name>@QQ</name>\r\n");
+    damaged.close();
+    EXPECT_EQ(Scan(QString(), QStringLiteral("task"), &result), QStringList{"ok="});
+    EXPECT_FALSE(result.AllFailed());
+    EXPECT_FALSE(FolderScanResult{}.AllFailed()) << "an empty folder is no failure";
+}
+
+TEST_F(RecordFolderTest, SoftDeleteHidesTheRecordAndKeepsTheFile)
+{
+    Write(QStringLiteral("zavo.task.abc.xml"), QStringLiteral("task"));
+    const QString path = folder + QStringLiteral("zavo.task.abc.xml");
+    ASSERT_TRUE(SoftDeleteRecord(path, QStringLiteral("task")));
+    EXPECT_TRUE(Scan(QStringLiteral("task"), QStringLiteral("task")).isEmpty());
+    EXPECT_FALSE(IsFolderEmpty(folder));
+    int status = -1;
+    EXPECT_TRUE(ValidateXmlFile(path, status));
+    EXPECT_FALSE(SoftDeleteRecord(folder + QStringLiteral("zavo.task.missing.xml"), QStringLiteral("task")));
+}
+
+TEST_F(RecordFolderTest, DataFolderTreeIsCreatedInOrder)
+{
+    const QStringList tree = DataFolderTree();
+    ASSERT_EQ(tree.size(), 19);
+    EXPECT_EQ(tree.first(), ProgramDir + QStringLiteral("help/"));
+    EXPECT_EQ(tree[1], DataDir + QStringLiteral("user/"));
+    EXPECT_EQ(tree.last(), DataDir + QStringLiteral("dict/task/"));
+    CreateDataFolderTree();
+    for (const QString &folder : tree)
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+}
+
+} // namespace
