@@ -43,7 +43,7 @@ const TextList &Events();
 const std::vector<TextList> &Specialisations(); // 2 groups
 const std::vector<TextList> &Kpis();            // 10 groups
 
-// group is 1 to 25.
+// group is 1 to 25; any other number gives an empty group.
 const TaskGroup &Tasks(int group);
 
 } // namespace DefaultContents

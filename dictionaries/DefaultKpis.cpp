@@ -61,7 +61,8 @@ const std::vector<TextList> &Kpis()
         {
             "% niesprawnych czasowo podległych urządzeń pomiarowych do ich ogólnej liczby każdego rodzaju",
             "% opracowanych planów operacyjnych według ustalonych norm i harmonogramu sporządzania",
-            "% opracowań wymagań technicznych w celu standaryzacji urządzeń i rozwiązań technicznych dla branży do oczekiwanych opracowań",
+            "% opracowań wymagań technicznych w celu standaryzacji urządzeń i rozwiązań technicznych dla branży do "
+            "oczekiwanych opracowań",
             "% realizacji planu produkcji w okresie",
             "% wyrobów niezgodnych do ogółu wytworzonych",
             "% zleceń produkcyjnych zrealizowanych w terminie",
@@ -90,7 +91,8 @@ const std::vector<TextList> &Kpis()
         },
         // maintenance of plant and infrastructure
         {
-            "% czynności eksploatacyjnych i łączeniowych w obsługiwanych sieciach bez konieczności poprawek do ogółu wykonanych",
+            "% czynności eksploatacyjnych i łączeniowych w obsługiwanych sieciach bez konieczności poprawek do ogółu "
+            "wykonanych",
             "% niesprawnych czasowo podległych urządzeń pomiarowych do ich ogólnej liczby każdego rodzaju",
             "% opracowanych planów operacyjnych według ustalonych norm i harmonogramu sporządzania",
             "Średni czas między awariami (MTBF) dla kluczowych maszyn i urządzeń",
@@ -168,7 +170,8 @@ const std::vector<TextList> &Kpis()
         },
         // human resources management
         {
-            "% klientów zewnętrznych wyrażających pozytywną opinię o współpracy z dyrektorem/podległymi mu pracownikami",
+            "% klientów zewnętrznych wyrażających pozytywną opinię o współpracy z dyrektorem/podległymi mu "
+            "pracownikami",
             "% pracowników objętych indywidualną ścieżką rozwoju",
             "% procesów przebiegających zgodnie z założonymi  wskaźnikami (np. czas, ilość, koszt)",
             "Wskaźnik fluktuacji pracowników w okresie",

@@ -57,10 +57,9 @@ const TextList &Competences()
 const std::vector<Role> &Roles()
 {
     static const std::vector<Role> list{
-        {"Wykonawca",
-         "Samodzielna realizacja całego zadania i odpowiedzialność za efekty działania"},
-        {"Współpracownik",
-         "współpraca z innymi w realizacji, odpowiedzialność tylko za swoje działania, bez ponoszenia odpowiedzialności za działania innych osób"},
+        {"Wykonawca", "Samodzielna realizacja całego zadania i odpowiedzialność za efekty działania"},
+        {"Współpracownik", "współpraca z innymi w realizacji, odpowiedzialność tylko za swoje działania, bez "
+                           "ponoszenia odpowiedzialności za działania innych osób"},
         {"Koordynator",
          "Współpraca z innymi w realizacji, odpowiedzialność za swoje działania oraz działania innych w zadaniu"},
     };
@@ -70,12 +69,7 @@ const std::vector<Role> &Roles()
 const TextList &Education()
 {
     static const TextList list{
-        "Bez znaczenia",
-        "Podstawowe",
-        "Zawodowe",
-        "Średnie",
-        "Wyższe",
-        "Podyplomowe",
+        "Bez znaczenia", "Podstawowe", "Zawodowe", "Średnie", "Wyższe", "Podyplomowe",
     };
     return list;
 }
@@ -118,7 +112,8 @@ const TextList &WorkConditions()
         "Kontakt z odczynnikami chemicznymi",
         "Praca w pobliżu poruszających się maszyn i urządzeń",
         "Praca w pobliżu ruchomych/wirujących części maszyn i ich oprzyrządowania",
-        "Praca przy urządzeniach lub nośnikach energii generujących wysokie temperatury, ciśnienia, napięcie elektryczne",
+        "Praca przy urządzeniach lub nośnikach energii generujących wysokie temperatury, ciśnienia, napięcie "
+        "elektryczne",
         "Praca z substancjami łatwopalnymi lub wybuchowymi",
         "Praca w pobliżu urządzeń elektrycznych",
         "Praca przy sztucznym oświetleniu",
@@ -156,14 +151,8 @@ const TextList &Learning()
 const TextList &Years()
 {
     static const TextList list{
-        "Bez znaczenia",
-        "Do 6 miesięcy",
-        "0,5 do 1 roku",
-        "1 rok do 2 lat",
-        "2-3 lata",
-        "3-5 lat",
-        "5-8 lat",
-        "Powyżej 8 lat",
+        "Bez znaczenia", "Do 6 miesięcy", "0,5 do 1 roku", "1 rok do 2 lat",
+        "2-3 lata",      "3-5 lat",       "5-8 lat",       "Powyżej 8 lat",
     };
     return list;
 }
@@ -172,7 +161,8 @@ const TextList &Certificates()
 {
     static const TextList list{
         "Brak wymagań",
-        "Certyfikat Agencji Bezpieczeństwa Wewnętrznego – dostęp do informacji zastrzeżonych (umożliwia prowadzenie spraw obronnych)",
+        "Certyfikat Agencji Bezpieczeństwa Wewnętrznego – dostęp do informacji zastrzeżonych (umożliwia prowadzenie "
+        "spraw obronnych)",
         "Certyfikat Ministerstwa Finansów w Zakresie Usługowego Prowadzenia Ksiąg Rachunkowych",
         "Certyfikat zarządzania systemami Windows Server",
         "Pełnomocnik ds. zintegrowanych systemów zarzadząnia ISO",
