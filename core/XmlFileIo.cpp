@@ -67,7 +67,9 @@ bool WriteLines(const QString &path, const QStringList &lines)
         data += "\r\n";
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (disk full, file size limit) shows in write()'s count; a buffered device
+    // flushes at commit, drops the short count there and reports success over a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(data) != data.size()) {
         file.cancelWriting();

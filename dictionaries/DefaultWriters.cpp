@@ -68,7 +68,7 @@ const char *NameOf(const DefaultContents::Role &role)
     return role.name;
 }
 
-template <typename Table> bool WritePlainDefaults(const QString &folder, Dictionary dictionary, const Table &table)
+template <typename Table> bool WritePlainTable(const QString &folder, Dictionary dictionary, const Table &table)
 {
     const DictionaryInfo &info = DictionaryConstants(dictionary);
     RecordWriter writer(folder);
@@ -81,6 +81,18 @@ template <typename Table> bool WritePlainDefaults(const QString &folder, Diction
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WritePlainDefaults(const QString &folder, Dictionary dictionary, const DefaultContents::TextList &names)
+{
+    return WritePlainTable(folder, dictionary, names);
+}
+
+bool WritePlainDefaults(const QString &folder, Dictionary dictionary, const std::vector<DefaultContents::Role> &entries)
+{
+    return WritePlainTable(folder, dictionary, entries);
 }
 
 bool WriteGroupedDefaults(const QString &folder, Dictionary dictionary,
@@ -102,13 +114,13 @@ bool WriteGroupedDefaults(const QString &folder, Dictionary dictionary,
     return lastGroupComplete;
 }
 
-bool WriteTaskGroupDefaults(const QString &folder, int groupNumber)
+bool WriteTaskGroupDefaults(const QString &folder, int groupNumber, const DefaultContents::TaskGroup &table)
 {
     const DictionaryInfo &task = DictionaryConstants(Dictionary::Tasks);
     const DictionaryInfo &action = DictionaryConstants(Dictionary::Actions);
     const QString group = QString::number(groupNumber);
     RecordWriter writer(folder);
-    for (const DefaultContents::TaskRow &row : DefaultContents::Tasks(groupNumber).rows) {
+    for (const DefaultContents::TaskRow &row : table.rows) {
         QString taskId;
         if (!writer.Write(task, row.name, task.FurtherLeafName(), group, &taskId))
             return false;
@@ -119,8 +131,6 @@ bool WriteTaskGroupDefaults(const QString &folder, int groupNumber)
     }
     return true;
 }
-
-} // namespace
 
 bool WriteDefaultCompetences(const QString &folder)
 {
@@ -177,30 +187,40 @@ bool WriteDefaultKpis(const QString &folder)
     return WriteGroupedDefaults(folder, Dictionary::Kpis, DefaultContents::Kpis());
 }
 
+namespace
+{
+
+bool WriteTaskGroup(const QString &folder, int groupNumber)
+{
+    return WriteTaskGroupDefaults(folder, groupNumber, DefaultContents::Tasks(groupNumber));
+}
+
+} // namespace
+
 // clang-format off
-bool WriteDefaultTaskGroup1(const QString &folder) { return WriteTaskGroupDefaults(folder, 1); }
-bool WriteDefaultTaskGroup2(const QString &folder) { return WriteTaskGroupDefaults(folder, 2); }
-bool WriteDefaultTaskGroup3(const QString &folder) { return WriteTaskGroupDefaults(folder, 3); }
-bool WriteDefaultTaskGroup4(const QString &folder) { return WriteTaskGroupDefaults(folder, 4); }
-bool WriteDefaultTaskGroup5(const QString &folder) { return WriteTaskGroupDefaults(folder, 5); }
-bool WriteDefaultTaskGroup6(const QString &folder) { return WriteTaskGroupDefaults(folder, 6); }
-bool WriteDefaultTaskGroup7(const QString &folder) { return WriteTaskGroupDefaults(folder, 7); }
-bool WriteDefaultTaskGroup8(const QString &folder) { return WriteTaskGroupDefaults(folder, 8); }
-bool WriteDefaultTaskGroup9(const QString &folder) { return WriteTaskGroupDefaults(folder, 9); }
-bool WriteDefaultTaskGroup10(const QString &folder) { return WriteTaskGroupDefaults(folder, 10); }
-bool WriteDefaultTaskGroup11(const QString &folder) { return WriteTaskGroupDefaults(folder, 11); }
-bool WriteDefaultTaskGroup12(const QString &folder) { return WriteTaskGroupDefaults(folder, 12); }
-bool WriteDefaultTaskGroup13(const QString &folder) { return WriteTaskGroupDefaults(folder, 13); }
-bool WriteDefaultTaskGroup14(const QString &folder) { return WriteTaskGroupDefaults(folder, 14); }
-bool WriteDefaultTaskGroup15(const QString &folder) { return WriteTaskGroupDefaults(folder, 15); }
-bool WriteDefaultTaskGroup16(const QString &folder) { return WriteTaskGroupDefaults(folder, 16); }
-bool WriteDefaultTaskGroup17(const QString &folder) { return WriteTaskGroupDefaults(folder, 17); }
-bool WriteDefaultTaskGroup18(const QString &folder) { return WriteTaskGroupDefaults(folder, 18); }
-bool WriteDefaultTaskGroup19(const QString &folder) { return WriteTaskGroupDefaults(folder, 19); }
-bool WriteDefaultTaskGroup20(const QString &folder) { return WriteTaskGroupDefaults(folder, 20); }
-bool WriteDefaultTaskGroup21(const QString &folder) { return WriteTaskGroupDefaults(folder, 21); }
-bool WriteDefaultTaskGroup22(const QString &folder) { return WriteTaskGroupDefaults(folder, 22); }
-bool WriteDefaultTaskGroup23(const QString &folder) { return WriteTaskGroupDefaults(folder, 23); }
-bool WriteDefaultTaskGroup24(const QString &folder) { return WriteTaskGroupDefaults(folder, 24); }
-bool WriteDefaultTaskGroup25(const QString &folder) { return WriteTaskGroupDefaults(folder, 25); }
+bool WriteDefaultTaskGroup1(const QString &folder) { return WriteTaskGroup(folder, 1); }
+bool WriteDefaultTaskGroup2(const QString &folder) { return WriteTaskGroup(folder, 2); }
+bool WriteDefaultTaskGroup3(const QString &folder) { return WriteTaskGroup(folder, 3); }
+bool WriteDefaultTaskGroup4(const QString &folder) { return WriteTaskGroup(folder, 4); }
+bool WriteDefaultTaskGroup5(const QString &folder) { return WriteTaskGroup(folder, 5); }
+bool WriteDefaultTaskGroup6(const QString &folder) { return WriteTaskGroup(folder, 6); }
+bool WriteDefaultTaskGroup7(const QString &folder) { return WriteTaskGroup(folder, 7); }
+bool WriteDefaultTaskGroup8(const QString &folder) { return WriteTaskGroup(folder, 8); }
+bool WriteDefaultTaskGroup9(const QString &folder) { return WriteTaskGroup(folder, 9); }
+bool WriteDefaultTaskGroup10(const QString &folder) { return WriteTaskGroup(folder, 10); }
+bool WriteDefaultTaskGroup11(const QString &folder) { return WriteTaskGroup(folder, 11); }
+bool WriteDefaultTaskGroup12(const QString &folder) { return WriteTaskGroup(folder, 12); }
+bool WriteDefaultTaskGroup13(const QString &folder) { return WriteTaskGroup(folder, 13); }
+bool WriteDefaultTaskGroup14(const QString &folder) { return WriteTaskGroup(folder, 14); }
+bool WriteDefaultTaskGroup15(const QString &folder) { return WriteTaskGroup(folder, 15); }
+bool WriteDefaultTaskGroup16(const QString &folder) { return WriteTaskGroup(folder, 16); }
+bool WriteDefaultTaskGroup17(const QString &folder) { return WriteTaskGroup(folder, 17); }
+bool WriteDefaultTaskGroup18(const QString &folder) { return WriteTaskGroup(folder, 18); }
+bool WriteDefaultTaskGroup19(const QString &folder) { return WriteTaskGroup(folder, 19); }
+bool WriteDefaultTaskGroup20(const QString &folder) { return WriteTaskGroup(folder, 20); }
+bool WriteDefaultTaskGroup21(const QString &folder) { return WriteTaskGroup(folder, 21); }
+bool WriteDefaultTaskGroup22(const QString &folder) { return WriteTaskGroup(folder, 22); }
+bool WriteDefaultTaskGroup23(const QString &folder) { return WriteTaskGroup(folder, 23); }
+bool WriteDefaultTaskGroup24(const QString &folder) { return WriteTaskGroup(folder, 24); }
+bool WriteDefaultTaskGroup25(const QString &folder) { return WriteTaskGroup(folder, 25); }
 // clang-format on

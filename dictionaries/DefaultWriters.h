@@ -5,6 +5,9 @@
 // after every record and returns whether everything it had to write was written. They never look at what the
 // folder already holds: the caller runs them on empty folders only. No writer shows a message.
 
+#include "dictionaries/DefaultContents.h"
+#include "dictionaries/DictionaryTable.h"
+
 #include <QString>
 
 // Plain dictionaries and roles: the first failed record ends the writer with false.
@@ -49,3 +52,11 @@ bool WriteDefaultTaskGroup22(const QString &folder);
 bool WriteDefaultTaskGroup23(const QString &folder);
 bool WriteDefaultTaskGroup24(const QString &folder);
 bool WriteDefaultTaskGroup25(const QString &folder);
+
+// The three designs behind the named writers, each driven by its table; tests give them small tables of their own.
+bool WritePlainDefaults(const QString &folder, Dictionary dictionary, const DefaultContents::TextList &names);
+bool WritePlainDefaults(const QString &folder, Dictionary dictionary,
+                        const std::vector<DefaultContents::Role> &entries);
+bool WriteGroupedDefaults(const QString &folder, Dictionary dictionary,
+                          const std::vector<DefaultContents::TextList> &groups); // index 0 is group 1
+bool WriteTaskGroupDefaults(const QString &folder, int groupNumber, const DefaultContents::TaskGroup &table);

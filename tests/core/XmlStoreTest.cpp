@@ -135,31 +135,40 @@ TEST_F(XmlStoreTest, WritesThatCannotReachTheirFileFailAfterRetrying)
     EXPECT_TRUE(QFileInfo(Path("folder.xml")).isDir());
 }
 
-// A save cut short part way through (here by the file-size limit) must leave the previous file whole.
+// A save cut short part way through (here by the file-size limit) must leave the previous file whole, whether
+// the data is larger than the device's write buffer or fits into it and is only written at commit.
 TEST_F(XmlStoreTest, FailedSaveLeavesThePreviousFileIntact)
 {
-    const QString path = Path("record.xml");
-    ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
-    const QByteArray before = ReadBytes(path);
+    const struct
+    {
+        int names;
+        rlim_t limit;
+    } cases[] = {{2000, 4096}, {10, 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.names);
+        const QString path = Path("record.xml");
+        ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
+        const QByteArray before = ReadBytes(path);
 
-    XmlLines big = BodyLines();
-    for (int i = 0; i < 2000; ++i)
-        big.insert(2, QStringLiteral("<name>%1</name>").arg(i));
+        XmlLines lines = BodyLines();
+        for (int i = 0; i < c.names; ++i)
+            lines.insert(2, QStringLiteral("<name>%1</name>").arg(i));
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved = SaveXmlLines(path, big);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old;
+        limited.rlim_cur = c.limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool saved = SaveXmlLines(path, lines);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("record.xml")})
-        << "no temporary file may be left behind";
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("record.xml")})
+            << "no temporary file may be left behind";
+    }
 }
 
 TEST_F(XmlStoreTest, AddXmlNodeAndSetXmlValueBuildARecord)
