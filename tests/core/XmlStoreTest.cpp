@@ -136,19 +136,23 @@ TEST_F(XmlStoreTest, WritesThatCannotReachTheirFileFailAfterRetrying)
 }
 
 // A save cut short part way through (here by the file-size limit) must leave the previous file whole, whether
-// the data is larger than the device's write buffer or fits into it and is only written at commit.
+// the data is larger than the device's write buffer or fits into it; where there was no file, none is left.
 TEST_F(XmlStoreTest, FailedSaveLeavesThePreviousFileIntact)
 {
     const struct
     {
         int names;
         rlim_t limit;
-    } cases[] = {{2000, 4096}, {10, 100}};
+        bool existing;
+    } cases[] = {{2000, 4096, true}, {10, 100, true}, {10, 100, false}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.names);
+        SCOPED_TRACE(testing::Message() << c.names << (c.existing ? " over a file" : " as a new file"));
         const QString path = Path("record.xml");
-        ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
-        const QByteArray before = ReadBytes(path);
+        QFile::remove(path);
+        if (c.existing) {
+            ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
+        }
+        const QByteArray before = c.existing ? ReadBytes(path) : QByteArray("<unreadable>");
 
         XmlLines lines = BodyLines();
         for (int i = 0; i < c.names; ++i)
@@ -166,7 +170,8 @@ TEST_F(XmlStoreTest, FailedSaveLeavesThePreviousFileIntact)
 
         EXPECT_FALSE(saved);
         EXPECT_EQ(ReadBytes(path), before);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("record.xml")})
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  c.existing ? QStringList{QStringLiteral("record.xml")} : QStringList())
             << "no temporary file may be left behind";
     }
 }
