@@ -26,6 +26,8 @@ const QDate &DateZero()
     return zero;
 }
 
+} // namespace
+
 std::optional<int> ParseInt(QStringView text)
 {
     bool ok = false;
@@ -45,8 +47,6 @@ std::optional<int> ParseInt(QStringView text)
         return std::nullopt;
     return value;
 }
-
-} // namespace
 
 QString StripPolishLetters(const QString &text)
 {

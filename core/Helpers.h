@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Replaces each of the 18 Polish letters by its base letter; the length stays the same.
 QString StripPolishLetters(const QString &text);
 
@@ -23,6 +25,9 @@ QString RandomText(int kind, int count);
 // Dates are whole days counted from 30-12-1899 (day 0), shown as "dd-mm-yyyy".
 QString DateToText(int date);
 int TextToDate(const QString &text); // 0 when the text is not a date
+
+// A signed 32-bit decimal integer: an optional sign and digits only; nothing for anything else or an overflow.
+std::optional<int> ParseInt(QStringView text);
 
 // A signed 32-bit decimal integer, or 0 for anything else.
 int TextToInt(const QString &text);

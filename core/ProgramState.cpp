@@ -3,6 +3,8 @@
 QString ProgramDir;
 QString DataDir;
 QString ConfigDir;
+LoggedInUser CurrentUser;
+bool IsAdministrator = false;
 QString CurrentUserRights;
 int DialogResult = 0;
 
@@ -11,6 +13,8 @@ void ResetProgramState()
     ProgramDir.clear();
     DataDir.clear();
     ConfigDir.clear();
+    CurrentUser = LoggedInUser();
+    IsAdministrator = false;
     CurrentUserRights.clear();
     DialogResult = 0;
 }

@@ -9,6 +9,20 @@ extern QString ProgramDir;
 extern QString DataDir;
 extern QString ConfigDir;
 
+// The logged-in user, set by a successful login; Password holds the stored value (a hash), never the typed text.
+struct LoggedInUser
+{
+    QString FirstName;
+    QString Surname;
+    QString Identifier;
+    QString Password;
+    QString UserId;
+};
+extern LoggedInUser CurrentUser;
+
+// True when the logged-in identifier, ASCII lower-cased, is the administrator's "fuxel".
+extern bool IsAdministrator;
+
 // The logged-in user's rights: each code in decimal between TABs ("\t1300\t1301\t"); empty before login.
 extern QString CurrentUserRights;
 

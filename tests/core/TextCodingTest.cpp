@@ -98,7 +98,7 @@ TEST(TextCodingTest, DamagedInputDecodesToTheEmptyText)
 TEST(TextCodingTest, HugeTextRoundTrips)
 {
     QString text;
-    for (int i = 0; i < 300'000; ++i)
+    for (qint64 i = 0; i < 300'000; ++i)
         text += QChar(static_cast<char16_t>((i * 7919) % 0xD7FF + 1));
     EXPECT_EQ(DecodeText(EncodeText(text)), text);
 }

@@ -1,12 +1,14 @@
-// The writers process pending events after every record, so these tests run inside an application object.
+// The main of non-visual test programs that need an application object (event loops, networking).
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+// The launcher's start sequence: check that the main program is installed, write the start file, ask the update
+// server for the current version, fetch, verify and offer a free update or announce a paid one, then start the
+// installer or the main program. It runs whole inside the main window's start timer; what it shows goes through
+// StartSequenceWindows, so it also runs without any window.
+
+#include "platform/HttpClient.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class StartSequenceWindows
+{
+public:
+    virtual ~StartSequenceWindows() = default;
+
+    // The main program is missing: the fatal message stays, and the window may be closed from now on.
+    virtual void ShowMissingProgram() = 0;
+    // A verified free update is on disk: true when the user chose to install it.
+    virtual bool AskToInstallUpdate() = 0;
+    // A newer major version exists: the paid-update notice, until the user closes it.
+    virtual void ShowPaidUpdate() = 0;
+};
+
+struct StartSequenceSettings
+{
+    QString server;       // host[:port] of the update server
+    QByteArray publicKey; // 32 raw bytes; without it no installer is ever offered
+    int httpTimeoutMs = 10000;
+    quint32 startWaitMs = 1000; // the pause first, while the window paints itself
+    // Starts a program of ProgramDir; when empty, detached with ProgramDir as its working folder.
+    std::function<bool(const QString &path)> startProgram;
+
+    // The server and key this installation is configured with.
+    static StartSequenceSettings Configured();
+};
+
+enum class StartOutcome
+{
+    MainProgramMissing, // nothing started; the fatal message is shown
+    Installer,          // the installer was started and the main program not
+    MainProgram,        // the main program was started (or its start was tried)
+};
+
+class StartSequence
+{
+public:
+    StartSequence(StartSequenceWindows &windows, StartSequenceSettings settings);
+
+    StartOutcome Run();
+
+private:
+    QUrl ServerUrl(const char *path) const;
+    // The body of a successful answer; empty on any failure.
+    QByteArray Download(const char *path);
+    void FetchInstaller(const QString &installer);
+    bool InstallerIsSigned(const QString &installer);
+    bool Start(const QString &path);
+
+    StartSequenceWindows &m_windows;
+    StartSequenceSettings m_settings;
+    Platform::HttpClient m_http;
+};

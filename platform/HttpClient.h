@@ -1,0 +1,53 @@
+#pragma once
+
+// Blocking HTTP GET into memory for the few places that talk to the maker's web servers. A request runs in a local
+// event loop that leaves out user input, so windows are repainted but cannot be used while it lasts. Failures are
+// reported in the response, never thrown.
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace Platform
+{
+
+struct HttpResponse
+{
+    bool ok = false; // a complete answer with a 2xx status
+    int status = 0;  // the HTTP status; 0 when no answer came (no connection, time-out)
+    QByteArray body; // the answer's body; empty unless ok
+    QString error;   // what went wrong, for logs; empty when ok
+};
+
+// One client keeps its cookies from request to request. No proxy, no authentication, redirects are not followed
+// (a 3xx answer is a failure).
+class HttpClient
+{
+public:
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient &) = delete;
+    HttpClient &operator=(const HttpClient &) = delete;
+
+    void SetAccept(const QByteArray &accept) { m_accept = accept; }
+    void SetUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
+
+    // The longest pause without progress (connecting, waiting for the answer, between parts of the body) after
+    // which a request is given up. A long download that keeps receiving is never cut off.
+    void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    int Timeout() const { return m_timeoutMs; }
+
+    HttpResponse Get(const QUrl &url);
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    QByteArray m_accept;
+    QByteArray m_userAgent;
+    int m_timeoutMs = 10000;
+};
+
+} // namespace Platform

@@ -1,0 +1,69 @@
+#pragma once
+
+// A scripted HTTP server on 127.0.0.1 for tests of code that talks to the maker's web servers. It listens on a
+// random port from construction on and answers in the test's own thread, so the client under test must wait in an
+// event loop, as the platform's HttpClient does. A path without a script gets 404.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Response
+    {
+        enum Kind
+        {
+            Answer,      // status line, Content-Length, the body; then the connection is closed
+            NeverAnswer, // the request is read and nothing is ever sent
+            Close,       // the connection is closed without an answer
+        };
+        Kind kind = Answer;
+        int status = 200;
+        QByteArray body;
+        int delayMs = 0; // before the answer or the close
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        QHash<QByteArray, QByteArray> headers; // names in lower case
+    };
+
+    TestHttpServer();
+    ~TestHttpServer() override;
+
+    bool IsListening() const;
+    quint16 Port() const;
+    // "127.0.0.1:<port>", the form of ZAVO_UPDATE_SERVER and ZAVO_HELP_SERVER.
+    QString Address() const;
+
+    void SetResponse(const QByteArray &path, const Response &response);
+    void SetAnswer(const QByteArray &path, int status, const QByteArray &body);
+    void RemoveResponse(const QByteArray &path);
+
+    QList<Request> Requests() const { return m_requests; }
+    int RequestCount(const QByteArray &path) const;
+
+    // A port on 127.0.0.1 where nothing listens, for connection-refused cases.
+    static quint16 ClosedPort();
+
+private:
+    void Accept();
+    void Read(QTcpSocket *socket);
+    void Respond(QTcpSocket *socket, const Response &response);
+
+    QTcpServer *m_server;
+    QHash<QByteArray, Response> m_responses;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+    QList<Request> m_requests;
+};
