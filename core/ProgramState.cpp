@@ -1,5 +1,7 @@
 #include "core/ProgramState.h"
 
+#include "core/Config.h"
+
 QString ProgramDir;
 QString DataDir;
 QString ConfigDir;
@@ -17,4 +19,5 @@ void ResetProgramState()
     IsAdministrator = false;
     CurrentUserRights.clear();
     DialogResult = 0;
+    AppSettings = AppSettingsData();
 }

@@ -1,0 +1,179 @@
+#include "core/Config.h"
+
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+#include "core/XmlStore.h"
+#include "core/XmlValidation.h"
+
+AppSettingsData AppSettings;
+
+namespace
+{
+
+enum class KeyKind
+{
+    Location,   // the program folder, written for the reader's information only
+    ActualPath, // a fixed value nothing reads
+    Mode,
+    Colour,
+    Bold,
+    Flag,
+};
+
+struct ConfigKey
+{
+    const char *name;
+    KeyKind kind;
+    qint32 defaultValue; // unused for Location and ActualPath
+    int AppSettingsData::*mode = nullptr;
+    qint32 AppSettingsData::*colour = nullptr;
+    quint8 AppSettingsData::*flag = nullptr; // FontBold too
+};
+
+using S = AppSettingsData;
+
+// In the order the keys are written into a new file.
+const ConfigKey kKeys[] = {
+    {"location", KeyKind::Location, 0},
+    {"modecolor", KeyKind::Mode, 0, &S::ModeColor},
+    {"backcolor", KeyKind::Colour, 15780518, nullptr, &S::BackColor},
+    {"textcolor", KeyKind::Colour, 16711680, nullptr, &S::TextColor},
+    {"editcolor", KeyKind::Colour, 14155775, nullptr, &S::EditColor},
+    {"fontbold", KeyKind::Bold, 0, nullptr, nullptr, &S::FontBold},
+    {"actualpath", KeyKind::ActualPath, 0},
+    {"firmview", KeyKind::Flag, 1, nullptr, nullptr, &S::FirmView},
+    {"firmdelete", KeyKind::Flag, 0, nullptr, nullptr, &S::FirmDelete},
+    {"formview", KeyKind::Flag, 1, nullptr, nullptr, &S::FormView},
+    {"formdelete", KeyKind::Flag, 0, nullptr, nullptr, &S::FormDelete},
+    {"profilview", KeyKind::Flag, 1, nullptr, nullptr, &S::ProfilView},
+    {"profildelete", KeyKind::Flag, 0, nullptr, nullptr, &S::ProfilDelete},
+    {"carddelete", KeyKind::Flag, 0, nullptr, nullptr, &S::CardDelete},
+    {"competencedelete", KeyKind::Flag, 0, nullptr, nullptr, &S::CompetenceDelete},
+    {"roledelete", KeyKind::Flag, 0, nullptr, nullptr, &S::RoleDelete},
+    {"educationdelete", KeyKind::Flag, 0, nullptr, nullptr, &S::EducationDelete},
+    {"toolsdelete", KeyKind::Flag, 0, nullptr, nullptr, &S::ToolsDelete},
+    {"wocodelete", KeyKind::Flag, 0, nullptr, nullptr, &S::WocoDelete},
+    {"learndelete", KeyKind::Flag, 0, nullptr, nullptr, &S::LearnDelete},
+    {"yeardelete", KeyKind::Flag, 0, nullptr, nullptr, &S::YearDelete},
+    {"specdelete", KeyKind::Flag, 0, nullptr, nullptr, &S::SpecDelete},
+    {"certdelete", KeyKind::Flag, 0, nullptr, nullptr, &S::CertDelete},
+    {"eventdelete", KeyKind::Flag, 0, nullptr, nullptr, &S::EventDelete},
+    {"wkpidelete", KeyKind::Flag, 0, nullptr, nullptr, &S::WkpiDelete},
+    {"taskdelete", KeyKind::Flag, 0, nullptr, nullptr, &S::TaskDelete},
+    {"actiondelete", KeyKind::Flag, 0, nullptr, nullptr, &S::ActionDelete},
+    {"cardframecolor", KeyKind::Colour, 0, nullptr, &S::CardFrameColor},
+    {"cardheaderbackcolor", KeyKind::Colour, 12632256, nullptr, &S::CardHeaderBackColor},
+    {"cardheaderfontcolor", KeyKind::Colour, 0, nullptr, &S::CardHeaderFontColor},
+    {"cardinfobackcolor", KeyKind::Colour, -16777201, nullptr, &S::CardInfoBackColor},
+    {"cardinfofontcolor", KeyKind::Colour, 0, nullptr, &S::CardInfoFontColor},
+    {"carddatabackcolor", KeyKind::Colour, 16777215, nullptr, &S::CardDataBackColor},
+    {"carddatafontcolor", KeyKind::Colour, 0, nullptr, &S::CardDataFontColor},
+};
+
+const QString kActualPath = QStringLiteral("c:\\");
+
+QString KeyPath(const ConfigKey &key)
+{
+    return QStringLiteral("body/config/") + QLatin1String(key.name);
+}
+
+// The text a key is written with: its default, or the current value from settings.
+QString KeyText(const ConfigKey &key, const AppSettingsData *settings)
+{
+    switch (key.kind) {
+    case KeyKind::Location:
+        return ProgramDir;
+    case KeyKind::ActualPath:
+        return kActualPath;
+    case KeyKind::Mode:
+        return QString::number(settings ? settings->*key.mode : key.defaultValue);
+    case KeyKind::Colour:
+        return QString::number(settings ? settings->*key.colour : key.defaultValue);
+    case KeyKind::Bold:
+        return QString::number(settings ? (settings->*key.flag ? 1 : 0) : key.defaultValue);
+    case KeyKind::Flag:
+        return QString::number(settings ? settings->*key.flag : key.defaultValue);
+    }
+    return QString();
+}
+
+void ReadKey(const ConfigKey &key, const QString &text, AppSettingsData &settings)
+{
+    switch (key.kind) {
+    case KeyKind::Location:
+    case KeyKind::ActualPath:
+        break;
+    case KeyKind::Mode:
+        settings.*key.mode = TextToInt(text);
+        break;
+    case KeyKind::Colour: {
+        // 0 cannot be told from a bad value, so both give the default.
+        const qint32 value = TextToInt(text);
+        settings.*key.colour = value != 0 ? value : key.defaultValue;
+        break;
+    }
+    case KeyKind::Bold:
+        settings.*key.flag = text == QLatin1String("1") ? 1 : 0;
+        break;
+    case KeyKind::Flag:
+        settings.*key.flag = static_cast<quint8>(TextToInt(text) & 0xFF);
+        break;
+    }
+}
+
+bool LoadValidConfig(XmlLines &lines)
+{
+    int status = XmlFileMissing;
+    return ValidateXmlFile(ConfigFilePath(), status) && LoadXmlLines(ConfigFilePath(), lines);
+}
+
+bool WriteKeys(const AppSettingsData *settings)
+{
+    const QString path = ConfigFilePath();
+    XmlLines lines;
+    if (!settings) {
+        if (!CreateXmlFile(path, QStringLiteral("body")) || !LoadXmlLines(path, lines) ||
+            !AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("config")))
+            return false;
+    } else if (!LoadValidConfig(lines)) {
+        return false;
+    }
+    for (const ConfigKey &key : kKeys) {
+        if (!SetXmlValue(lines, KeyPath(key), KeyText(key, settings)))
+            return false;
+    }
+    return SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+}
+
+} // namespace
+
+QString ConfigFilePath()
+{
+    return ConfigDir + QStringLiteral("config.xml");
+}
+
+bool IsConfigFileValid()
+{
+    int status = XmlFileMissing;
+    return ValidateXmlFile(ConfigFilePath(), status);
+}
+
+bool CreateDefaultConfig()
+{
+    return WriteKeys(nullptr);
+}
+
+bool LoadConfig()
+{
+    XmlLines lines;
+    if (!LoadValidConfig(lines))
+        return false;
+    for (const ConfigKey &key : kKeys)
+        ReadKey(key, GetXmlValue(lines, KeyPath(key)), AppSettings);
+    return true;
+}
+
+bool SaveConfig()
+{
+    return WriteKeys(&AppSettings);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// Builders for the parts most windows share, each placed at a fixed rectangle of the client area and named for
+// findChild.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace Platform
+{
+class ReadOnlyMemo;
+}
+
+// "Tahoma" at the given pixel height, the face of every window (11 pixels, 8 points) and button label (13, bold).
+// Where Tahoma is not installed, Liberation Sans: its letters are about as wide, so captions and texts stay inside
+// the places laid out for Tahoma; DejaVu Sans, the system's usual stand-in, is a tenth wider.
+QFont TahomaFont(int pixelSize, bool bold = false);
+
+// A transparent picture from the resources ("Information").
+QLabel *AddPicture(QWidget *parent, const QString &name, const QString &picture, const QRect &rect);
+
+// A sunken separator line along the longer side of rect.
+QFrame *AddBevel(QWidget *parent, const QString &name, const QRect &rect);
+
+// The read-only help or message box.
+Platform::ReadOnlyMemo *AddMemo(QWidget *parent, const QString &name, const QRect &rect);
