@@ -1,5 +1,6 @@
 #include "dictionaries/DictionaryEntries.h"
 
+#include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
@@ -41,7 +42,7 @@ QString EntryPath(Dictionary dictionary, const QString &id)
 
 QString TrimEntryText(const QString &text)
 {
-    return TrimXmlLine(text);
+    return TrimText(text);
 }
 
 bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name, const QString &further,
