@@ -177,3 +177,12 @@ bool SaveConfig()
 {
     return WriteKeys(&AppSettings);
 }
+
+quint8 SettingsFlag(const QString &key)
+{
+    for (const ConfigKey &entry : kKeys) {
+        if (entry.kind == KeyKind::Flag && key == QLatin1String(entry.name))
+            return AppSettings.*entry.flag;
+    }
+    return 0;
+}

@@ -59,6 +59,10 @@ bool CreateDefaultConfig();
 // take their default; flags that are missing or not a number are off.
 bool LoadConfig();
 
+// The flag of AppSettings that a configuration key loads ("competencedelete" gives CompetenceDelete); 0 for a key
+// that is not a flag.
+quint8 SettingsFlag(const QString &key);
+
 // Writes every key back from AppSettings into the existing valid file; false when the file is not valid or has no
 // "config" element. Never creates the file.
 bool SaveConfig();

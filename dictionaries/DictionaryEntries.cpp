@@ -20,7 +20,7 @@ QString LeafPath(const DictionaryInfo &info, const QString &leaf)
 bool SetEntryLeaves(XmlLines &lines, const DictionaryInfo &info, const QString &name, const QString &further,
                     const QString &note)
 {
-    if (!SetXmlValue(lines, LeafPath(info, QStringLiteral("name")), EncodeText(TrimEntryText(name))))
+    if (!SetXmlValue(lines, LeafPath(info, QStringLiteral("name")), EncodeText(EntryNameText(name))))
         return false;
     const QString furtherLeaf = info.FurtherLeafName();
     if (!furtherLeaf.isEmpty() && !SetXmlValue(lines, LeafPath(info, furtherLeaf), further))
@@ -43,6 +43,13 @@ QString EntryPath(Dictionary dictionary, const QString &id)
 QString TrimEntryText(const QString &text)
 {
     return TrimText(text);
+}
+
+QString EntryNameText(const QString &name)
+{
+    QString text = TrimEntryText(name);
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return text;
 }
 
 bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name, const QString &further,

@@ -22,6 +22,10 @@ QString EntryPath(Dictionary dictionary, const QString &id);
 // Drops leading and trailing blanks and control characters, as an entry's name and note are saved.
 QString TrimEntryText(const QString &text);
 
+// A name as it is saved: trimmed as above, and each TAB inside it turned into a space, because cards and profiles
+// keep their references to entries as name TAB id TAB.
+QString EntryNameText(const QString &name);
+
 // A new entry file holding name, further leaf (group or owning task, where the dictionary has one) and note.
 // entryId receives a new id first and keeps it even when a later step fails.
 bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name, const QString &further,

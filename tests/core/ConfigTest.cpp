@@ -338,3 +338,30 @@ TEST_F(ConfigTest, AFolderNamedLikeTheFileIsNotReplaced)
 }
 
 } // namespace
+
+TEST_F(ConfigTest, SettingsFlagReadsTheFieldItsKeyLoads)
+{
+    using S = AppSettingsData;
+    const std::pair<const char *, quint8 S::*> flags[] = {
+        {"firmview", &S::FirmView},       {"firmdelete", &S::FirmDelete},
+        {"formview", &S::FormView},       {"formdelete", &S::FormDelete},
+        {"profilview", &S::ProfilView},   {"profildelete", &S::ProfilDelete},
+        {"carddelete", &S::CardDelete},   {"competencedelete", &S::CompetenceDelete},
+        {"roledelete", &S::RoleDelete},   {"educationdelete", &S::EducationDelete},
+        {"toolsdelete", &S::ToolsDelete}, {"wocodelete", &S::WocoDelete},
+        {"learndelete", &S::LearnDelete}, {"yeardelete", &S::YearDelete},
+        {"specdelete", &S::SpecDelete},   {"certdelete", &S::CertDelete},
+        {"eventdelete", &S::EventDelete}, {"wkpidelete", &S::WkpiDelete},
+        {"taskdelete", &S::TaskDelete},   {"actiondelete", &S::ActionDelete},
+    };
+    for (const auto &[key, field] : flags) {
+        AppSettings = AppSettingsData();
+        AppSettings.FontBold = 1;
+        AppSettings.*field = 7;
+        for (const auto &[other, otherField] : flags)
+            EXPECT_EQ(SettingsFlag(QString::fromLatin1(other)), other == key ? 7 : 0) << key << " set, " << other;
+    }
+    EXPECT_EQ(SettingsFlag(QStringLiteral("fontbold")), 0) << "not a switch";
+    EXPECT_EQ(SettingsFlag(QStringLiteral("CompetenceDelete")), 0) << "keys are lower case";
+    EXPECT_EQ(SettingsFlag(QString()), 0);
+}

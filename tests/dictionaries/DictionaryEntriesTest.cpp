@@ -92,6 +92,24 @@ TEST_F(DictionaryEntriesTest, ANewEntryHoldsNameFurtherLeafAndNoteTrimmedAndInOr
     }
 }
 
+TEST_F(DictionaryEntriesTest, ATabInsideANameIsSavedAsASpaceOnBothWrites)
+{
+    // The note keeps its TABs; only the name takes part in name TAB id TAB references.
+    const QString typed = QStringLiteral("\tKlucz\tpłaski\t\t13 mm \t");
+    const QString note = QStringLiteral("a\tb");
+    QString id;
+    ASSERT_TRUE(WriteNewEntry(Dictionary::Tools, id, typed, QString(), note));
+    QString name;
+    QString readNote;
+    ASSERT_TRUE(LoadEntry(Dictionary::Tools, id, name, readNote));
+    EXPECT_EQ(name, QString::fromUtf8("Klucz płaski  13 mm"));
+    EXPECT_EQ(readNote, note);
+
+    ASSERT_TRUE(WriteChangedEntry(Dictionary::Tools, id, QStringLiteral("x\ty"), QString(), note));
+    ASSERT_TRUE(LoadEntry(Dictionary::Tools, id, name, readNote));
+    EXPECT_EQ(name, QStringLiteral("x y"));
+}
+
 TEST_F(DictionaryEntriesTest, AnEmptyNoteIsStoredAsAnEmptyElement)
 {
     QString id;

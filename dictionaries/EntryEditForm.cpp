@@ -1,0 +1,174 @@
+#include "dictionaries/EntryEditForm.h"
+
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+#include "core/ui/CommonDialogs.h"
+#include "core/ui/ImageButton.h"
+#include "core/ui/StartTimer.h"
+#include "core/ui/WindowColouring.h"
+#include "core/ui/WindowParts.h"
+#include "dictionaries/DictionaryEntries.h"
+#include "platform/ui/MemoEdit.h"
+#include "platform/ui/ReadOnlyMemo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace
+{
+
+constexpr int kNameLength = 256;
+constexpr int kNoteLength = 1024;
+
+const QString kNoName = QStringLiteral("Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie "
+                                       "wybierz przycisk \"Zapisz\".");
+const QString kNameTaken = QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie "
+                                          "wybierz przycisk \"Zapisz\".");
+
+QLabel *AddCaption(QWidget *parent, const QString &name, const QString &caption, QPoint position)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+EntryEditForm::EntryEditForm(const EntryEditSetup &setup) : ConventionDialog(594, 222, setup.caption), setup_(setup)
+{
+    const QString &prefix = setup_.prefix;
+    const auto name = [&prefix](const char *part) { return prefix + QLatin1String(part); };
+
+    Image1 = AddPicture(this, name("Image1"), setup_.picture, QRect(8, 8, 48, 48));
+    Bevel1 = AddBevel(this, name("Bevel1"), QRect(61, 8, 3, 50));
+    HelpText = AddMemo(this, name("HelpText"), QRect(70, 8, 516, 50));
+    Bevel2 = AddBevel(this, name("Bevel2"), QRect(8, 64, 578, 2));
+    Label1 = AddCaption(this, name("Label1"), QStringLiteral("Nazwa"), QPoint(8, 75));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(name("Edit1"));
+    Edit1->setGeometry(70, 72, 516, 21);
+    Edit1->setMaxLength(kNameLength);
+    Label2 = AddCaption(this, name("Label2"), QStringLiteral("Uwagi"), QPoint(8, 102));
+    Edit2 = new Platform::MemoEdit(this);
+    Edit2->setObjectName(name("Edit2"));
+    Edit2->setGeometry(70, 99, 516, 78);
+    Edit2->setMaxLength(kNoteLength);
+    Bevel9 = AddBevel(this, name("Bevel9"), QRect(8, 183, 578, 2));
+    Save = new ImageButton(this, name("Save"), QStringLiteral("Save"), QStringLiteral("Zapisz"), QPoint(413, 191),
+                           QPoint(443, 199));
+    Close = new ImageButton(this, name("Close"), QStringLiteral("Cancel"), QStringLiteral("Rezygnuj"), QPoint(494, 191),
+                            QPoint(524, 200));
+    Timer = new StartTimer(this, name("StartTimer"));
+
+    setTabOrder(HelpText, Edit1);
+    setTabOrder(Edit1, Edit2);
+
+    connect(Timer, &QTimer::timeout, this, &EntryEditForm::StartTimerTimer);
+    connect(Edit1, &QLineEdit::textChanged, this, &EntryEditForm::Edit1Change);
+    connect(Save, &ImageButton::Clicked, this, &EntryEditForm::SaveImageClick);
+    connect(Close, &ImageButton::Clicked, this, &EntryEditForm::CloseImageClick);
+}
+
+EntryEditForm::~EntryEditForm() = default;
+
+void EntryEditForm::FormShow()
+{
+    DialogResult = 0;
+    Busy = true;
+    ApplySettingsColours(this);
+    setWindowTitle(setup_.caption);
+    HelpText->setPlainText(setup_.helpText);
+    Edit1->clear();
+    Edit1->setEnabled(true);
+    Edit2->clear();
+    Edit2->setEnabled(true);
+    Busy = false;
+    ResetLabelFonts();
+    UpdateButtons();
+    Edit1->setFocus();
+    Timer->start();
+}
+
+bool EntryEditForm::FormCloseQuery()
+{
+    return Close->IsEnabled();
+}
+
+void EntryEditForm::StartTimerTimer()
+{
+    Timer->stop();
+    LoadEntry();
+    ResetLabelFonts();
+    UpdateButtons();
+    Edit1->setFocus();
+}
+
+void EntryEditForm::LoadEntry()
+{
+    Busy = true;
+    Edit1->clear();
+    Edit2->clear();
+    if (!EntryId.isEmpty()) {
+        QString name;
+        QString note;
+        if (ReadEntry(EntryId, name, note)) {
+            Edit1->setText(name);
+            Edit2->setPlainText(note);
+        } else {
+            ShowCriticalError(this);
+        }
+    }
+    Busy = false;
+}
+
+void EntryEditForm::UpdateButtons()
+{
+    DialogResult = 0;
+    Save->SetEnabled(true);
+    Close->SetEnabled(true);
+}
+
+void EntryEditForm::Edit1Change()
+{
+    if (isVisible() && !Busy)
+        UpdateButtons();
+}
+
+void EntryEditForm::SaveImageClick()
+{
+    ResetLabelFonts();
+    const QString name = TrimEntryText(Edit1->text());
+    const QString *refusal = nullptr;
+    if (name.isEmpty())
+        refusal = &kNoName;
+    else if (OtherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t')))
+        refusal = &kNameTaken;
+    if (refusal) {
+        ShowInformation(this, *refusal);
+        ResetLabelFonts();
+        UpdateButtons();
+        return;
+    }
+    SaveEntry();
+    DialogResult = 1;
+    close();
+}
+
+void EntryEditForm::SaveEntry()
+{
+    Busy = true;
+    // Line breaks are stored as the platform's memo gives them, CR LF.
+    QString note = Edit2->toPlainText();
+    note.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (!WriteEntry(EntryId, TrimEntryText(Edit1->text()), TrimEntryText(note)))
+        ShowCriticalError(this);
+    Busy = false;
+}
+
+void EntryEditForm::CloseImageClick()
+{
+    DialogResult = 0;
+    close();
+}

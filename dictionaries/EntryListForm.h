@@ -1,0 +1,136 @@
+#pragma once
+
+// The list window of every kind of record the user keeps by name: dictionaries, profiles, companies, templates.
+// It lists the live entries sorted by name and offers "Utwórz", "Popraw", "Usuń", "Pobierz" and "Zamknij"; each of
+// the first four asks for its right (base + 1, + 3, + 4, + 5) when clicked.
+//
+// Pick protocol, the one contract between every list window and its openers:
+//   - the opener sets PickMode (1 to pick, 0 to manage) and PreselectId (an id, or empty for the first item) and
+//     opens the window modally (PickFromList and ManageList below do all of it);
+//   - DialogResult is 1 exactly when the user ended the window with "Pobierz"; SelectedId and SelectedName then
+//     hold the pick. "Zamknij" and the close box leave 0.
+//
+// A kind of list supplies its constants (EntryListSetup) and where its entries come from and go (ScanRows,
+// OpenEditor, DeleteRow). A list that shows only part of its entries (a group filter) overrides RowListed and
+// calls FillList and UpdateButtons when the part changes; a list with more controls places them in its own
+// constructor, fills them in ShowExtras and sets extra buttons in UpdateExtraButtons.
+
+#include "core/ui/ConventionDialog.h"
+#include "dictionaries/DictionaryEntries.h"
+
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class ImageButton;
+class QFrame;
+class QLabel;
+class QListWidget;
+class StartTimer;
+
+namespace Platform
+{
+class ReadOnlyMemo;
+}
+
+struct EntryListSetup
+{
+    QString
+        prefix; // of every component's name: "TarvolimiaLibraryCompetences" gives "TarvolimiaLibraryCompetencesList"
+    QString caption;
+    QString helpText;
+    QString picture;        // the window symbol
+    int rightsBase = 0;     // opens the list; tested by the opener
+    QString deleteSwitch;   // configuration key of the switch that enables "Usuń"
+    QString deleteQuestion; // asked before a delete
+    int clientHeight = 412; // the short lists are 284: list box and buttons move up by the difference
+    QRect listRect = QRect(8, 72, 578, 265);
+};
+
+class EntryListForm : public ConventionDialog
+{
+    Q_OBJECT
+
+public:
+    ~EntryListForm() override;
+
+    // Pick protocol (see above).
+    int PickMode = 0;
+    QString PreselectId;
+    QString SelectedId;
+    QString SelectedName;
+
+    QLabel *Image1;
+    QFrame *Bevel1;
+    Platform::ReadOnlyMemo *HelpText;
+    QFrame *Bevel2;
+    QListWidget *List;
+    QFrame *Bevel9;
+    ImageButton *Add;
+    ImageButton *Corect;
+    ImageButton *Delete;
+    ImageButton *Get;
+    ImageButton *Close;
+    StartTimer *Timer;
+
+protected:
+    explicit EntryListForm(const EntryListSetup &setup);
+
+    // Every live entry with a name, in the order the folder gives them.
+    virtual FolderScanResult ScanRows(std::vector<EntryRow> &rows) = 0;
+
+    // Runs the edit window modally for entryId (empty: a new entry) and returns its DialogResult; entryId receives
+    // the id the editor wrote. otherNameKeys holds TAB, then TAB + search key + TAB for every other entry.
+    virtual int OpenEditor(QString &entryId, const QString &otherNameKeys) = 0;
+
+    // Soft delete.
+    virtual bool DeleteRow(const QString &id) = 0;
+
+    virtual bool RowListed(const EntryRow &row) const;
+    virtual void ShowExtras() {}
+    virtual void UpdateExtraButtons(bool hasSelection);
+
+    const EntryListSetup &Setup() const { return setup_; }
+    bool IsBusy() const { return Busy; }
+    const std::vector<EntryRow> &EntryRows() const { return Entries; }
+
+    // The row of the selected item; null without a selection.
+    const EntryRow *SelectedRow() const;
+
+    // The right test of a button: true for the administrator or a user holding the code; otherwise the refusal is
+    // shown and the buttons are set anew.
+    bool CheckRight(int code);
+
+    void LoadList();
+    void FillList();
+    void UpdateButtons();
+
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void StartTimerTimer();
+    void ListClick();
+    void ListKeyUp();
+    void AddImageClick();
+    void CorectImageClick();
+    void DeleteImageClick();
+    void GetImageClick();
+    void CloseImageClick();
+
+    QString OtherNameKeys(const EntryRow *leftOut) const;
+    void Reselect(const QString &id);
+
+    const EntryListSetup setup_;
+    bool Busy = false;
+    std::vector<EntryRow> Entries;
+};
+
+// Opens list to pick an entry (PickMode 1, preselectId): true when the user ended it with "Pobierz"; the pick is
+// then in list.SelectedId and list.SelectedName.
+bool PickFromList(QWidget *opener, EntryListForm &list, const QString &preselectId = QString());
+
+// Opens list to manage its entries (PickMode 0, nothing preselected); its result means nothing.
+void ManageList(QWidget *opener, EntryListForm &list);
