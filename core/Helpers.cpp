@@ -48,7 +48,7 @@ std::optional<int> ParseInt(QStringView text)
     return value;
 }
 
-QString TrimText(const QString &text)
+QStringView TrimTextView(QStringView text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -56,9 +56,15 @@ QString TrimText(const QString &text)
         ++first;
     while (last > first && text[last - 1].unicode() <= 32)
         --last;
-    if (first == 0 && last == text.size())
-        return text;
     return text.sliced(first, last - first);
+}
+
+QString TrimText(const QString &text)
+{
+    const QStringView trimmed = TrimTextView(text);
+    if (trimmed.size() == text.size())
+        return text;
+    return trimmed.toString();
 }
 
 QString LowerAscii(const QString &text)

@@ -9,6 +9,7 @@
 
 // Removes every leading and trailing character whose code is 32 or less (spaces, TABs, line ends, controls).
 QString TrimText(const QString &text);
+QStringView TrimTextView(QStringView text); // the same, without a copy
 
 // Lower-cases A-Z only; identifiers, ids and file-name prefixes compare this way.
 QString LowerAscii(const QString &text);

@@ -2,10 +2,42 @@
 
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
+#include "core/XmlFileIo.h"
 #include "core/XmlValidation.h"
 #include "platform/System.h"
 
 #include <QDir>
+
+namespace
+{
+
+// Whether text, ASCII lower-cased, equals word (given in lower case), without making a copy.
+bool EqualsLowerAscii(QStringView text, QStringView word)
+{
+    if (text.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != word[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+// The part between the second and the third dot (to the end when there is no third).
+QStringView ThirdPart(QStringView name)
+{
+    const qsizetype first = name.indexOf(QLatin1Char('.'));
+    const qsizetype second = first < 0 ? -1 : name.indexOf(QLatin1Char('.'), first + 1);
+    if (second < 0)
+        return QStringView();
+    const qsizetype third = name.indexOf(QLatin1Char('.'), second + 1);
+    return third < 0 ? name.sliced(second + 1) : name.sliced(second + 1, third - second - 1);
+}
+
+} // namespace
 
 QString NewRecordId()
 {
@@ -59,22 +91,24 @@ FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, co
                                   const std::function<void(const ScannedRecord &record)> &visit)
 {
     FolderScanResult result;
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    // The listing knows each entry's type, which spares the status query a load makes to skip missing files.
+    std::vector<Platform::FolderEntry> entries;
+    Platform::ListFolder(folder, entries);
     const QString hiddenPath = QStringLiteral("body/") + element + QStringLiteral("/hidden");
     XmlLines lines;
-    for (const QString &name : names) {
-        if (LowerAscii(name.left(4)) != QLatin1String("zavo"))
+    for (const Platform::FolderEntry &entry : entries) {
+        const QString &name = entry.name;
+        if (!EqualsLowerAscii(QStringView(name).left(4), u"zavo"))
             continue;
-        if (!kind.isEmpty() && LowerAscii(name.mid(5, 4)) != kind)
+        if (!kind.isEmpty() && !EqualsLowerAscii(QStringView(name).mid(5, 4), kind))
             continue;
         ++result.candidates;
 
         // The id is what stands between the second and the third dot.
-        const QString id = LowerAscii(name.section(QLatin1Char('.'), 2, 2));
+        const QString id = LowerAscii(ThirdPart(name).toString());
         const QString path = folder + name;
         lines.clear();
-        if (!IsPlainId(id) || !LoadXmlLines(path, lines))
+        if (!IsPlainId(id) || !entry.isFile || !XmlFileIo::Retry([&] { return XmlFileIo::ReadLines(path, lines); }))
             continue;
         ++result.loaded;
         if (GetXmlValue(lines, hiddenPath) == QLatin1String("1"))

@@ -1,6 +1,7 @@
 #include "core/XmlFileIo.h"
 
 #include "core/Helpers.h"
+#include "platform/System.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,24 @@ QString DecodeLine(QByteArrayView bytes)
     return text;
 }
 
+// Lines end at LF or CR LF; a lone CR stays in its line. An empty text gives one empty line, a final line end
+// no empty line after it.
+template <typename View, typename Decode> void SplitLines(View data, QStringList &lines, Decode decode)
+{
+    qsizetype start = 0;
+    do {
+        qsizetype end = data.indexOf('\n', start);
+        const qsizetype next = end < 0 ? data.size() : end + 1;
+        if (end < 0)
+            end = data.size();
+        qsizetype length = end - start;
+        if (length > 0 && data[end - 1] == '\r' && end < data.size())
+            --length;
+        lines.append(decode(data.sliced(start, length)));
+        start = next;
+    } while (start < data.size());
+}
+
 } // namespace
 
 void WaitBetweenAttempts()
@@ -37,25 +56,19 @@ bool FileExists(const QString &path)
 bool ReadLines(const QString &path, QStringList &lines)
 {
     lines.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray data;
+    if (!Platform::ReadWholeFile(path, data))
         return false;
 
-    qsizetype start = 0;
-    do {
-        qsizetype end = data.indexOf('\n', start);
-        const qsizetype next = end < 0 ? data.size() : end + 1;
-        if (end < 0)
-            end = data.size();
-        qsizetype length = end - start;
-        if (length > 0 && data[end - 1] == '\r' && end < data.size())
-            --length;
-        lines.append(DecodeLine(QByteArrayView(data).sliced(start, length)));
-        start = next;
-    } while (start < data.size());
+    // A file of valid UTF-8 is decoded in one go. Otherwise each line is decoded on its own, so that only the bad
+    // lines come out empty; so is a text with a BOM inside, which the line decoder drops at a line's start.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(data);
+    if (!decoder.hasError() && !text.contains(QChar(0xFEFF))) {
+        SplitLines(QStringView(text), lines, [](QStringView line) { return line.toString(); });
+        return true;
+    }
+    SplitLines(QByteArrayView(data), lines, [](QByteArrayView line) { return DecodeLine(line); });
     return true;
 }
 

@@ -15,20 +15,26 @@ QString LeafLine(const QString &leaf, const QString &value)
 
 // Walks the lines as the path directs: parent segments match open tags in order, wherever they stand; from the
 // line after the last parent match, onLeafLine(index, trimmed line, leaf) is called for each line until it
-// returns true. Returns whether it did.
+// returns true. Returns whether it did. The trimmed line is a view into lines, valid until lines change.
 template <typename OnLeafLine> bool WalkPath(const XmlLines &lines, const QString &path, OnLeafLine onLeafLine)
 {
     QStringView remaining(path);
-    QString name;
+    QString leaf;
+    if (!remaining.contains(QLatin1Char('/')))
+        leaf = path;
+    QStringView name;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = TrimText(lines[i]);
+        const QStringView line = TrimTextView(lines[i]);
         const qsizetype slash = remaining.indexOf(QLatin1Char('/'));
         if (slash >= 0) {
-            if (ParseOpenTag(line, name) && name == remaining.first(slash))
+            if (ParseOpenTag(line, name) && name == remaining.first(slash)) {
                 remaining = remaining.sliced(slash + 1);
+                if (!remaining.contains(QLatin1Char('/')))
+                    leaf = remaining.toString();
+            }
             continue;
         }
-        if (onLeafLine(i, line, remaining.toString()))
+        if (onLeafLine(i, line, leaf))
             return true;
     }
     return false;
@@ -59,8 +65,8 @@ bool AddXmlNode(XmlLines &lines, const QString &path, const QString &child)
 {
     if (path.isEmpty() || lines.isEmpty())
         return false;
-    WalkPath(lines, path, [&](qsizetype i, const QString &line, const QString &leaf) {
-        QString name;
+    WalkPath(lines, path, [&](qsizetype i, QStringView line, const QString &leaf) {
+        QStringView name;
         if (!ParseCloseTag(line, name) || name != leaf)
             return false;
         lines.insert(i, QLatin1String("</") + child + QLatin1Char('>'));
@@ -74,8 +80,8 @@ bool AddXmlValue(XmlLines &lines, const QString &path, const QString &value)
 {
     if (path.isEmpty() || lines.isEmpty())
         return false;
-    return WalkPath(lines, path, [&](qsizetype i, const QString &line, const QString &leaf) {
-        QString name;
+    return WalkPath(lines, path, [&](qsizetype i, QStringView line, const QString &leaf) {
+        QStringView name;
         if (!ParseCloseTag(line, name))
             return false;
         lines.insert(i, LeafLine(leaf, value));
@@ -87,15 +93,18 @@ bool SetXmlValue(XmlLines &lines, const QString &path, const QString &value)
 {
     if (path.isEmpty() || lines.isEmpty())
         return false;
-    return WalkPath(lines, path, [&](qsizetype i, const QString &line, const QString &leaf) {
-        QString name;
+    return WalkPath(lines, path, [&](qsizetype i, QStringView line, const QString &leaf) {
+        QStringView name;
         if (ParseElementLine(line, name)) {
             if (name != leaf)
                 return false;
             // Keep the open tag as written (attributes included) and the close tag; only the text changes.
             const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
             const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
-            lines[i] = line.first(headEnd + 1) + XmlEscape(value) + line.sliced(tailStart);
+            QString replaced = line.first(headEnd + 1).toString();
+            replaced += XmlEscape(value);
+            replaced += line.sliced(tailStart);
+            lines[i] = replaced;
             return true;
         }
         if (ParseOpenTag(line, name) || ParseCloseTag(line, name)) {
@@ -111,13 +120,13 @@ QString GetXmlValue(const XmlLines &lines, const QString &path)
     QString value;
     if (path.isEmpty() || lines.isEmpty())
         return value;
-    WalkPath(lines, path, [&](qsizetype, const QString &line, const QString &leaf) {
-        QString name;
+    WalkPath(lines, path, [&](qsizetype, QStringView line, const QString &leaf) {
+        QStringView name;
         if (!ParseElementLine(line, name) || name != leaf)
             return false;
         const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
         const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
-        value = XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1));
+        value = XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1).toString());
         return true;
     });
     return value;
@@ -128,13 +137,13 @@ bool GetXmlValues(const XmlLines &lines, QStringList &values, const QString &pat
     if (path.isEmpty() || lines.isEmpty())
         return false;
     values.clear();
-    WalkPath(lines, path, [&](qsizetype, const QString &line, const QString &leaf) {
-        QString name;
+    WalkPath(lines, path, [&](qsizetype, QStringView line, const QString &leaf) {
+        QStringView name;
         if (ParseElementLine(line, name)) {
             if (name == leaf) {
                 const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
                 const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
-                values.append(XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1)));
+                values.append(XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1).toString()));
             }
             return false;
         }
@@ -147,8 +156,8 @@ bool ClearXmlValues(XmlLines &lines, const QString &path)
 {
     if (path.isEmpty() || lines.isEmpty())
         return false;
-    WalkPath(lines, path, [&](qsizetype i, const QString &line, const QString &leaf) {
-        QString name;
+    WalkPath(lines, path, [&](qsizetype i, QStringView line, const QString &leaf) {
+        QStringView name;
         if (ParseElementLine(line, name) && name == leaf)
             lines[i].clear();
         return false;
@@ -169,6 +178,9 @@ QString XmlEscape(const QString &text)
 
 QString XmlUnescape(const QString &text)
 {
+    // Every entity starts with "&"; most values hold none.
+    if (!text.contains(QLatin1Char('&')))
+        return text;
     QString result = text;
     result.replace(QLatin1String("&lt;"), QLatin1String("<"), Qt::CaseInsensitive);
     result.replace(QLatin1String("&gt;"), QLatin1String(">"), Qt::CaseInsensitive);

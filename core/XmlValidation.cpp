@@ -22,7 +22,7 @@ bool IsAsciiDigit(QChar c)
 }
 
 // The open-tag rule on an already trimmed text.
-bool ParseTrimmedOpenTag(QStringView line, QString &name)
+bool ParseTrimmedOpenTag(QStringView line, QStringView &name)
 {
     if (line.size() <= 2 || !line.startsWith(QLatin1Char('<')) || !line.endsWith(QLatin1Char('>')))
         return false;
@@ -31,7 +31,7 @@ bool ParseTrimmedOpenTag(QStringView line, QString &name)
     if (space < 0) {
         if (!IsXmlName(inner))
             return false;
-        name = inner.toString();
+        name = inner;
         return true;
     }
     const QStringView head = inner.first(space);
@@ -49,18 +49,18 @@ bool ParseTrimmedOpenTag(QStringView line, QString &name)
             return false;
         rest = rest.sliced(next + 1);
     }
-    name = head.toString();
+    name = head;
     return true;
 }
 
-bool ParseTrimmedCloseTag(QStringView line, QString &name)
+bool ParseTrimmedCloseTag(QStringView line, QStringView &name)
 {
     if (line.size() <= 3 || !line.startsWith(QLatin1String("</")) || !line.endsWith(QLatin1Char('>')))
         return false;
     const QStringView inner = line.sliced(2, line.size() - 3);
     if (!IsXmlName(inner))
         return false;
-    name = inner.toString();
+    name = inner;
     return true;
 }
 
@@ -100,33 +100,60 @@ bool IsXmlAttribute(QStringView text)
     return IsXmlAttrValue(value.sliced(1, value.size() - 2));
 }
 
-bool ParseOpenTag(const QString &line, QString &name)
+bool ParseOpenTag(QStringView line, QStringView &name)
 {
-    return ParseTrimmedOpenTag(TrimText(line), name);
+    return ParseTrimmedOpenTag(TrimTextView(line), name);
 }
 
-bool ParseCloseTag(const QString &line, QString &name)
+bool ParseCloseTag(QStringView line, QStringView &name)
 {
-    return ParseTrimmedCloseTag(TrimText(line), name);
+    return ParseTrimmedCloseTag(TrimTextView(line), name);
 }
 
-bool ParseElementLine(const QString &line, QString &name)
+bool ParseElementLine(QStringView line, QStringView &name)
 {
-    const QString trimmed = TrimText(line);
+    const QStringView trimmed = TrimTextView(line);
     const qsizetype headEnd = trimmed.indexOf(QLatin1Char('>'));
     if (trimmed.isEmpty() || headEnd < 0)
         return false;
-    QString headName;
-    if (!ParseTrimmedOpenTag(QStringView(trimmed).first(headEnd + 1), headName))
+    QStringView headName;
+    if (!ParseTrimmedOpenTag(trimmed.first(headEnd + 1), headName))
         return false;
-    const QStringView rest = QStringView(trimmed).sliced(headEnd + 1);
+    const QStringView rest = trimmed.sliced(headEnd + 1);
     const qsizetype tailStart = rest.indexOf(QLatin1Char('<'));
     if (tailStart < 0 || !rest.contains(QLatin1Char('>')))
         return false;
-    QString tailName;
+    QStringView tailName;
     if (!ParseTrimmedCloseTag(rest.sliced(tailStart), tailName) || tailName != headName)
         return false;
     name = headName;
+    return true;
+}
+
+bool ParseOpenTag(QStringView line, QString &name)
+{
+    QStringView view;
+    if (!ParseOpenTag(line, view))
+        return false;
+    name = view.toString();
+    return true;
+}
+
+bool ParseCloseTag(QStringView line, QString &name)
+{
+    QStringView view;
+    if (!ParseCloseTag(line, view))
+        return false;
+    name = view.toString();
+    return true;
+}
+
+bool ParseElementLine(QStringView line, QString &name)
+{
+    QStringView view;
+    if (!ParseElementLine(line, view))
+        return false;
+    name = view.toString();
     return true;
 }
 
@@ -161,7 +188,7 @@ bool ValidateXmlFile(const QString &path, int &status)
         bool declarationSeen = false;
         bool leafPending = true;
         bool afterClose = false;
-        QString name;
+        QStringView name;
         for (const QString &raw : std::as_const(lines)) {
             const QString line = TrimText(raw);
             if (line.isEmpty())
@@ -174,7 +201,7 @@ bool ValidateXmlFile(const QString &path, int &status)
                 declarationSeen = true;
             } else if (IsXmlComment(line)) {
             } else if (ParseTrimmedOpenTag(line, name)) {
-                open.push_back(name);
+                open.push_back(name.toString());
                 if (!afterClose)
                     ++n;
             } else if (ParseElementLine(line, name)) {
@@ -221,7 +248,7 @@ bool ReformatXmlFile(const QString &path, int indent)
         bool afterClose = false;
         bool inLeafRun = false;
         bool lastWasClose = false;
-        QString name;
+        QStringView name;
         for (const QString &raw : std::as_const(input)) {
             const QString line = TrimText(raw);
             if (line.isEmpty())

@@ -10,9 +10,14 @@ bool IsXmlAttrValue(QStringView text);
 bool IsXmlAttribute(QStringView text);
 
 // Each gives the element name through name, set only when the line is of that kind.
-bool ParseOpenTag(const QString &line, QString &name);
-bool ParseCloseTag(const QString &line, QString &name);
-bool ParseElementLine(const QString &line, QString &name);
+bool ParseOpenTag(QStringView line, QString &name);
+bool ParseCloseTag(QStringView line, QString &name);
+bool ParseElementLine(QStringView line, QString &name);
+
+// The same, the name a view into line: the store's walks test every line of a file this way without copying.
+bool ParseOpenTag(QStringView line, QStringView &name);
+bool ParseCloseTag(QStringView line, QStringView &name);
+bool ParseElementLine(QStringView line, QStringView &name);
 
 bool IsXmlComment(const QString &line);
 bool IsXmlDeclaration(const QString &line);
