@@ -40,26 +40,15 @@ public:
 };
 
 // Names in Polish alphabetical order, letter case ignored; equal names keep their scan order.
-std::vector<int> SortedRows(const std::vector<EntryRow> &rows, const std::vector<int> &listed)
+std::vector<int> SortedRows(const std::vector<EntryRow> &rows, std::vector<int> listed)
 {
     QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // A sort key per name makes each comparison a plain byte compare.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(listed.size());
-    for (const int row : listed)
-        keys.push_back(collator.sortKey(rows[static_cast<std::size_t>(row)].name));
-    std::vector<int> order(listed.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-        return keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]) < 0;
+    // Comparing directly is cheaper than making a sort key per name: most comparisons end at the first letters.
+    std::stable_sort(listed.begin(), listed.end(), [&](int a, int b) {
+        return collator.compare(rows[static_cast<std::size_t>(a)].name, rows[static_cast<std::size_t>(b)].name) < 0;
     });
-    std::vector<int> sorted;
-    sorted.reserve(order.size());
-    for (const int i : order)
-        sorted.push_back(listed[static_cast<std::size_t>(i)]);
-    return sorted;
+    return listed;
 }
 
 } // namespace
@@ -178,7 +167,7 @@ void EntryListForm::FillList()
         if (RowListed(Entries[i]))
             listed.push_back(static_cast<int>(i));
     }
-    for (const int row : SortedRows(Entries, listed)) {
+    for (const int row : SortedRows(Entries, std::move(listed))) {
         auto *item = new QListWidgetItem(Entries[static_cast<std::size_t>(row)].name);
         item->setData(Qt::UserRole, row);
         List->addItem(item);
