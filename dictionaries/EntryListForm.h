@@ -36,15 +36,15 @@ class ReadOnlyMemo;
 
 struct EntryListSetup
 {
-    QString
-        prefix; // of every component's name: "TarvolimiaLibraryCompetences" gives "TarvolimiaLibraryCompetencesList"
+    // Begins every component's name: "TarvolimiaLibraryCompetences" gives "TarvolimiaLibraryCompetencesList".
+    QString prefix;
     QString caption;
     QString helpText;
     QString picture;        // the window symbol
     int rightsBase = 0;     // opens the list; tested by the opener
     QString deleteSwitch;   // configuration key of the switch that enables "Usuń"
     QString deleteQuestion; // asked before a delete
-    int clientHeight = 412; // the short lists are 284: list box and buttons move up by the difference
+    int clientHeight = 412; // the short lists are 284, their buttons and lower rule that much higher
     QRect listRect = QRect(8, 72, 578, 265);
 };
 
@@ -91,9 +91,8 @@ protected:
     virtual void ShowExtras() {}
     virtual void UpdateExtraButtons(bool hasSelection);
 
-    const EntryListSetup &Setup() const { return setup_; }
+    // Set while the window fills its own controls; change handlers of added controls do nothing then.
     bool IsBusy() const { return Busy; }
-    const std::vector<EntryRow> &EntryRows() const { return Entries; }
 
     // The row of the selected item; null without a selection.
     const EntryRow *SelectedRow() const;
