@@ -1,5 +1,6 @@
 #include "dictionaries/DictionaryEntries.h"
 
+#include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
@@ -19,12 +20,12 @@ QString LeafPath(const DictionaryInfo &info, const QString &leaf)
 bool SetEntryLeaves(XmlLines &lines, const DictionaryInfo &info, const QString &name, const QString &further,
                     const QString &note)
 {
-    if (!SetXmlValue(lines, LeafPath(info, QStringLiteral("name")), EncodeText(TrimEntryText(name))))
+    if (!SetXmlValue(lines, LeafPath(info, QStringLiteral("name")), EncodeText(TrimText(name))))
         return false;
     const QString furtherLeaf = info.FurtherLeafName();
     if (!furtherLeaf.isEmpty() && !SetXmlValue(lines, LeafPath(info, furtherLeaf), further))
         return false;
-    return SetXmlValue(lines, LeafPath(info, QStringLiteral("note")), EncodeText(TrimEntryText(note)));
+    return SetXmlValue(lines, LeafPath(info, QStringLiteral("note")), EncodeText(TrimText(note)));
 }
 
 } // namespace
@@ -37,11 +38,6 @@ QString DictionaryFolder(Dictionary dictionary)
 QString EntryPath(Dictionary dictionary, const QString &id)
 {
     return RecordFilePath(DictionaryFolder(dictionary), DictionaryConstants(dictionary).infix, id);
-}
-
-QString TrimEntryText(const QString &text)
-{
-    return TrimXmlLine(text);
 }
 
 bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name, const QString &further,

@@ -19,9 +19,6 @@ QString DictionaryFolder(Dictionary dictionary);
 // The entry's file; empty when the id is not a plain file-name part.
 QString EntryPath(Dictionary dictionary, const QString &id);
 
-// Drops leading and trailing blanks and control characters, as an entry's name and note are saved.
-QString TrimEntryText(const QString &text);
-
 // A new entry file holding name, further leaf (group or owning task, where the dictionary has one) and note.
 // entryId receives a new id first and keeps it even when a later step fails.
 bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name, const QString &further,
