@@ -67,6 +67,10 @@ TTarvolimiaLoginForm::TTarvolimiaLoginForm() : ConventionDialog(394, 164, QStrin
     connect(TarvolimiaLoginSet, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginSetImageClick);
     connect(TarvolimiaLoginClose, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginCloseImageClick);
     connect(TarvolimiaLoginStartTimer, &QTimer::timeout, this, &TTarvolimiaLoginForm::TarvolimiaLoginStartTimerTimer);
+
+    installEventFilter(this);
+    TarvolimiaLoginEdit1->installEventFilter(this);
+    TarvolimiaLoginEdit2->installEventFilter(this);
 }
 
 void TTarvolimiaLoginForm::FormShow()
@@ -200,13 +204,20 @@ void TTarvolimiaLoginForm::TarvolimiaLoginCloseImageClick()
     close();
 }
 
-void TTarvolimiaLoginForm::keyReleaseEvent(QKeyEvent *event)
+bool TTarvolimiaLoginForm::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->key()) {
+    if (event->type() == QEvent::KeyRelease && FormKeyUp(static_cast<QKeyEvent *>(event)->key()))
+        return true;
+    return ConventionDialog::eventFilter(watched, event);
+}
+
+bool TTarvolimiaLoginForm::FormKeyUp(int key)
+{
+    switch (key) {
     case Qt::Key_Escape:
         DialogResult = 0;
         close();
-        break;
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter acts like "Zatwierdź", and only while it is enabled: an unreadable user file gives a row with an
@@ -215,8 +226,8 @@ void TTarvolimiaLoginForm::keyReleaseEvent(QKeyEvent *event)
             DialogResult = 1;
             close();
         }
-        break;
+        return true;
     default:
-        ConventionDialog::keyReleaseEvent(event);
+        return false;
     }
 }
