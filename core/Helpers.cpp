@@ -48,6 +48,29 @@ std::optional<int> ParseInt(QStringView text)
     return value;
 }
 
+QString TrimText(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first].unicode() <= 32)
+        ++first;
+    while (last > first && text[last - 1].unicode() <= 32)
+        --last;
+    if (first == 0 && last == text.size())
+        return text;
+    return text.sliced(first, last - first);
+}
+
+QString LowerAscii(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return result;
+}
+
 QString StripPolishLetters(const QString &text)
 {
     static const QString letters = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");

@@ -7,6 +7,12 @@
 
 #include <optional>
 
+// Removes every leading and trailing character whose code is 32 or less (spaces, TABs, line ends, controls).
+QString TrimText(const QString &text);
+
+// Lower-cases A-Z only; identifiers, ids and file-name prefixes compare this way.
+QString LowerAscii(const QString &text);
+
 // Replaces each of the 18 Polish letters by its base letter; the length stays the same.
 QString StripPolishLetters(const QString &text);
 

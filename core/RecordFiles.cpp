@@ -24,16 +24,6 @@ bool IsPlainId(const QString &id)
     return true;
 }
 
-QString LowerAscii(const QString &text)
-{
-    QString result = text;
-    for (QChar &c : result) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return result;
-}
-
 QString RecordFilePath(const QString &folder, const QString &kind, const QString &id)
 {
     if (!IsPlainId(id))

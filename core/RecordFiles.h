@@ -3,6 +3,7 @@
 // Record files: one XML store file per record, named "zavo." + kind + "." + RecordId + ".xml" in the folder of
 // its kind; the data folder tree; soft delete; and the folder scan every list of records runs.
 
+#include "core/Helpers.h"
 #include "core/XmlStore.h"
 
 #include <QString>
@@ -16,9 +17,6 @@ QString NewRecordId();
 // Only a non-empty text of ASCII letters and digits may become part of a file name. Ids read from file names or
 // from inside files pass this test first, so a damaged or hostile value cannot steer a read or write elsewhere.
 bool IsPlainId(const QString &id);
-
-// Lower-cases A-Z only; ids, identifiers and name prefixes compare this way.
-QString LowerAscii(const QString &text);
 
 // folder + "zavo." + kind + "." + id + ".xml"; empty when the id is not plain, which every store operation treats
 // as a missing file.

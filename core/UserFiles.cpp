@@ -121,6 +121,18 @@ bool DeleteAdminAccounts()
     return found;
 }
 
+QString DefaultAdminPassword()
+{
+    const QString password = qEnvironmentVariable("ZAVO_ADMIN_PASSWORD");
+    return password.isEmpty() ? QStringLiteral("fuxel") : password;
+}
+
+bool NoUserFiles()
+{
+    return ScanRecordFolder(UserFolder(), QString(), QStringLiteral("user"), [](const ScannedRecord &) {}).candidates ==
+           0;
+}
+
 bool CreateAdminAccount(const QString &password)
 {
     UserRecord record;

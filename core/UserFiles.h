@@ -47,6 +47,12 @@ bool AdminAccountExists();
 // Deletes every file holding an administrator record; true when any was found.
 bool DeleteAdminAccounts();
 
+// The password of the first administrator record of a fresh installation: ZAVO_ADMIN_PASSWORD, else "fuxel".
+QString DefaultAdminPassword();
+
+// True when the user folder holds no user file at all, as after a fresh installation.
+bool NoUserFiles();
+
 // Writes a new administrator record whose password is stored hashed.
 bool CreateAdminAccount(const QString &password);
 

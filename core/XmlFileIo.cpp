@@ -66,8 +66,26 @@ bool WriteLines(const QString &path, const QStringList &lines)
         data += line.toUtf8();
         data += "\r\n";
     }
+
+    // A file that does not exist yet has no previous content to protect: it is written in place and removed again
+    // when the write fails, which leaves the folder as it was without the temporary file, disk flush and rename
+    // that replacing a file needs. Any failure to create it (it exists, or cannot be made) takes the replace path.
+    QFile fresh(path);
+    if (fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        if (fresh.write(data) == data.size()) {
+            fresh.close();
+            if (fresh.error() == QFileDevice::NoError)
+                return true;
+        }
+        fresh.close();
+        fresh.remove();
+        return false;
+    }
+
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (disk full, file size limit) shows in write()'s count; a buffered device
+    // flushes at commit, drops the short count there and reports success over a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(data) != data.size()) {
         file.cancelWriting();

@@ -1,5 +1,6 @@
 #include "core/XmlStore.h"
 
+#include "core/Helpers.h"
 #include "core/XmlFileIo.h"
 #include "core/XmlValidation.h"
 
@@ -20,7 +21,7 @@ template <typename OnLeafLine> bool WalkPath(const XmlLines &lines, const QStrin
     QStringView remaining(path);
     QString name;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = TrimXmlLine(lines[i]);
+        const QString line = TrimText(lines[i]);
         const qsizetype slash = remaining.indexOf(QLatin1Char('/'));
         if (slash >= 0) {
             if (ParseOpenTag(line, name) && name == remaining.first(slash))

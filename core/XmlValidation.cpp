@@ -1,5 +1,6 @@
 #include "core/XmlValidation.h"
 
+#include "core/Helpers.h"
 #include "core/XmlFileIo.h"
 #include "core/XmlStore.h"
 
@@ -65,19 +66,6 @@ bool ParseTrimmedCloseTag(QStringView line, QString &name)
 
 } // namespace
 
-QString TrimXmlLine(const QString &line)
-{
-    qsizetype first = 0;
-    qsizetype last = line.size();
-    while (first < last && line[first].unicode() <= 32)
-        ++first;
-    while (last > first && line[last - 1].unicode() <= 32)
-        --last;
-    if (first == 0 && last == line.size())
-        return line;
-    return line.sliced(first, last - first);
-}
-
 bool IsXmlName(QStringView text)
 {
     if (text.isEmpty() || !IsAsciiLetter(text[0]))
@@ -114,17 +102,17 @@ bool IsXmlAttribute(QStringView text)
 
 bool ParseOpenTag(const QString &line, QString &name)
 {
-    return ParseTrimmedOpenTag(TrimXmlLine(line), name);
+    return ParseTrimmedOpenTag(TrimText(line), name);
 }
 
 bool ParseCloseTag(const QString &line, QString &name)
 {
-    return ParseTrimmedCloseTag(TrimXmlLine(line), name);
+    return ParseTrimmedCloseTag(TrimText(line), name);
 }
 
 bool ParseElementLine(const QString &line, QString &name)
 {
-    const QString trimmed = TrimXmlLine(line);
+    const QString trimmed = TrimText(line);
     const qsizetype headEnd = trimmed.indexOf(QLatin1Char('>'));
     if (trimmed.isEmpty() || headEnd < 0)
         return false;
@@ -144,14 +132,14 @@ bool ParseElementLine(const QString &line, QString &name)
 
 bool IsXmlComment(const QString &line)
 {
-    const QString trimmed = TrimXmlLine(line);
+    const QString trimmed = TrimText(line);
     return trimmed.size() >= 10 && trimmed.startsWith(QLatin1String("<!-- ")) &&
            trimmed.endsWith(QLatin1String(" -->"));
 }
 
 bool IsXmlDeclaration(const QString &line)
 {
-    const QString lower = TrimXmlLine(line).toLower();
+    const QString lower = TrimText(line).toLower();
     return lower.contains(QLatin1String("<?xml")) && lower.contains(QLatin1String(" version=\"1.0\" ")) &&
            lower.contains(QLatin1String(" encoding=\"utf-8\"")) && lower.contains(QLatin1String("?>"));
 }
@@ -175,7 +163,7 @@ bool ValidateXmlFile(const QString &path, int &status)
         bool afterClose = false;
         QString name;
         for (const QString &raw : std::as_const(lines)) {
-            const QString line = TrimXmlLine(raw);
+            const QString line = TrimText(raw);
             if (line.isEmpty())
                 continue;
             if (IsXmlDeclaration(line)) {
@@ -235,7 +223,7 @@ bool ReformatXmlFile(const QString &path, int indent)
         bool lastWasClose = false;
         QString name;
         for (const QString &raw : std::as_const(input)) {
-            const QString line = TrimXmlLine(raw);
+            const QString line = TrimText(raw);
             if (line.isEmpty())
                 continue;
             if (ParseTrimmedOpenTag(line, name)) {

@@ -5,9 +5,6 @@
 
 #include <QString>
 
-// Removes every leading and trailing character whose code is 32 or less.
-QString TrimXmlLine(const QString &line);
-
 bool IsXmlName(QStringView text);
 bool IsXmlAttrValue(QStringView text);
 bool IsXmlAttribute(QStringView text);

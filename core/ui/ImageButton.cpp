@@ -7,22 +7,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace
-{
-
-constexpr int kPictureSize = 24;
-constexpr int kLabelPixelHeight = 13;
-
-} // namespace
-
 ImageButton::ImageButton(QWidget *parent, const QString &name, const QString &picture, const QString &caption,
-                         QPoint imagePos, QPoint labelPos)
+                         QPoint imagePos, QPoint labelPos, const ImageButtonLook &look)
     : QObject(parent), parent_(parent), image_(new QLabel(parent)), label_(new QLabel(caption, parent)),
-      picture_(picture)
+      picture_(picture), look_(look)
 {
     setObjectName(name);
     image_->setObjectName(name + QStringLiteral("Image"));
-    image_->setGeometry(imagePos.x(), imagePos.y(), kPictureSize, kPictureSize);
+    image_->setGeometry(imagePos.x(), imagePos.y(), look_.pictureSize, look_.pictureSize);
     label_->setObjectName(name + QStringLiteral("Label"));
     label_->move(labelPos);
     ResetFont();
@@ -45,7 +37,10 @@ void ImageButton::SetEnabled(bool enabled)
     const Qt::CursorShape shape = enabled ? Qt::PointingHandCursor : Qt::ArrowCursor;
     image_->setCursor(shape);
     label_->setCursor(shape);
-    image_->setPixmap(LoadPicture(picture_ + (enabled ? QStringLiteral("Color") : QStringLiteral("Gray"))));
+    if (look_.pictureByState)
+        image_->setPixmap(LoadPicture(picture_ + (enabled ? QStringLiteral("Color") : QStringLiteral("Gray"))));
+    else if (image_->pixmap().isNull())
+        image_->setPixmap(LoadPicture(picture_));
 }
 
 bool ImageButton::IsEnabled() const
@@ -56,7 +51,7 @@ bool ImageButton::IsEnabled() const
 void ImageButton::ResetFont()
 {
     // Called at every mouse move over the window, so only a changed font is set.
-    const QFont font = TahomaFont(kLabelPixelHeight, true);
+    const QFont font = TahomaFont(look_.labelPixels, true);
     if (label_->font() != font)
         label_->setFont(font);
 }

@@ -17,6 +17,14 @@
 class QLabel;
 class QWidget;
 
+// The look of a button; the main window's menu entries are larger buttons with one picture for both states.
+struct ImageButtonLook
+{
+    int pictureSize = 24;
+    int labelPixels = 13;
+    bool pictureByState = true; // "<picture>Color" / "<picture>Gray"; otherwise "<picture>" always
+};
+
 class ImageButton : public QObject
 {
     Q_OBJECT
@@ -24,7 +32,7 @@ class ImageButton : public QObject
 public:
     // picture is the bare name: "Ok" shows "OkColor" when enabled and "OkGray" when disabled.
     ImageButton(QWidget *parent, const QString &name, const QString &picture, const QString &caption, QPoint imagePos,
-                QPoint labelPos);
+                QPoint labelPos, const ImageButtonLook &look = ImageButtonLook());
 
     // The label's enabled state, both parts' cursor (hand or default) and the Color or Gray picture.
     void SetEnabled(bool enabled);
@@ -50,6 +58,7 @@ private:
     QLabel *image_;
     QLabel *label_;
     QString picture_;
+    ImageButtonLook look_;
     QObject *pressedPart_ = nullptr;
 };
 

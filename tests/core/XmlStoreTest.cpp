@@ -135,31 +135,45 @@ TEST_F(XmlStoreTest, WritesThatCannotReachTheirFileFailAfterRetrying)
     EXPECT_TRUE(QFileInfo(Path("folder.xml")).isDir());
 }
 
-// A save cut short part way through (here by the file-size limit) must leave the previous file whole.
+// A save cut short part way through (here by the file-size limit) must leave the previous file whole, whether
+// the data is larger than the device's write buffer or fits into it; where there was no file, none is left.
 TEST_F(XmlStoreTest, FailedSaveLeavesThePreviousFileIntact)
 {
-    const QString path = Path("record.xml");
-    ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
-    const QByteArray before = ReadBytes(path);
+    const struct
+    {
+        int names;
+        rlim_t limit;
+        bool existing;
+    } cases[] = {{2000, 4096, true}, {10, 100, true}, {10, 100, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.names << (c.existing ? " over a file" : " as a new file"));
+        const QString path = Path("record.xml");
+        QFile::remove(path);
+        if (c.existing) {
+            ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
+        }
+        const QByteArray before = c.existing ? ReadBytes(path) : QByteArray("<unreadable>");
 
-    XmlLines big = BodyLines();
-    for (int i = 0; i < 2000; ++i)
-        big.insert(2, QStringLiteral("<name>%1</name>").arg(i));
+        XmlLines lines = BodyLines();
+        for (int i = 0; i < c.names; ++i)
+            lines.insert(2, QStringLiteral("<name>%1</name>").arg(i));
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved = SaveXmlLines(path, big);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old;
+        limited.rlim_cur = c.limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool saved = SaveXmlLines(path, lines);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("record.xml")})
-        << "no temporary file may be left behind";
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  c.existing ? QStringList{QStringLiteral("record.xml")} : QStringList())
+            << "no temporary file may be left behind";
+    }
 }
 
 TEST_F(XmlStoreTest, AddXmlNodeAndSetXmlValueBuildARecord)

@@ -1,0 +1,226 @@
+#include "dictionaries/DefaultWriters.h"
+
+#include "dictionaries/DefaultContents.h"
+#include "dictionaries/DictionaryTable.h"
+
+#include "core/RecordFiles.h"
+#include "core/TextCoding.h"
+#include "core/XmlStore.h"
+#include "core/XmlValidation.h"
+
+#include <QCoreApplication>
+
+namespace
+{
+
+// One writer call: the folder, the one line list every record reuses, and the record sequence.
+class RecordWriter
+{
+public:
+    explicit RecordWriter(const QString &folder) : folder(folder) {}
+
+    // Writes one record: name (encoded), then the further leaf if one is given. The id of the record goes to
+    // recordId when asked for. Pending events are processed only after a record that was written whole.
+    bool Write(const DictionaryInfo &info, const char *name, const QString &leaf = QString(),
+               const QString &value = QString(), QString *recordId = nullptr)
+    {
+        lines.clear();
+        const QString id = NewRecordId();
+        const QString path = RecordFilePath(folder, info.infix, id);
+        const QString elementPath = QStringLiteral("body/") + info.element + QLatin1Char('/');
+        const bool written =
+            CreateXmlFile(path, QStringLiteral("body")) && LoadXmlLines(path, lines) &&
+            AddXmlNode(lines, QStringLiteral("body"), info.element) &&
+            SetXmlValue(lines, elementPath + QStringLiteral("name"), EncodeText(QString::fromUtf8(name))) &&
+            (leaf.isEmpty() || SetXmlValue(lines, elementPath + leaf, value)) && SaveXmlLines(path, lines) &&
+            ReformatXmlFile(path, 2);
+        if (!written)
+            return false;
+        if (recordId)
+            *recordId = id;
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+private:
+    QString folder;
+    XmlLines lines;
+};
+
+// Plain lists carry no note; roles carry one.
+const char *NoteOf(const char *)
+{
+    return nullptr;
+}
+
+const char *NoteOf(const DefaultContents::Role &role)
+{
+    return role.note;
+}
+
+const char *NameOf(const char *text)
+{
+    return text;
+}
+
+const char *NameOf(const DefaultContents::Role &role)
+{
+    return role.name;
+}
+
+template <typename Table> bool WritePlainTable(const QString &folder, Dictionary dictionary, const Table &table)
+{
+    const DictionaryInfo &info = DictionaryConstants(dictionary);
+    RecordWriter writer(folder);
+    for (const auto &entry : table) {
+        const char *note = NoteOf(entry);
+        const bool written =
+            note ? writer.Write(info, NameOf(entry), QStringLiteral("note"), EncodeText(QString::fromUtf8(note)))
+                 : writer.Write(info, NameOf(entry));
+        if (!written)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WritePlainDefaults(const QString &folder, Dictionary dictionary, const DefaultContents::TextList &names)
+{
+    return WritePlainTable(folder, dictionary, names);
+}
+
+bool WritePlainDefaults(const QString &folder, Dictionary dictionary, const std::vector<DefaultContents::Role> &entries)
+{
+    return WritePlainTable(folder, dictionary, entries);
+}
+
+bool WriteGroupedDefaults(const QString &folder, Dictionary dictionary,
+                          const std::vector<DefaultContents::TextList> &groups)
+{
+    const DictionaryInfo &info = DictionaryConstants(dictionary);
+    RecordWriter writer(folder);
+    bool lastGroupComplete = false;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const QString group = QString::number(g + 1);
+        lastGroupComplete = true;
+        for (const char *name : groups[g]) {
+            if (!writer.Write(info, name, info.FurtherLeafName(), group)) {
+                lastGroupComplete = false;
+                break;
+            }
+        }
+    }
+    return lastGroupComplete;
+}
+
+bool WriteTaskGroupDefaults(const QString &folder, int groupNumber, const DefaultContents::TaskGroup &table)
+{
+    const DictionaryInfo &task = DictionaryConstants(Dictionary::Tasks);
+    const DictionaryInfo &action = DictionaryConstants(Dictionary::Actions);
+    const QString group = QString::number(groupNumber);
+    RecordWriter writer(folder);
+    for (const DefaultContents::TaskRow &row : table.rows) {
+        QString taskId;
+        if (!writer.Write(task, row.name, task.FurtherLeafName(), group, &taskId))
+            return false;
+        for (const char *name : row.actions) {
+            if (!writer.Write(action, name, action.FurtherLeafName(), taskId))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool WriteDefaultCompetences(const QString &folder)
+{
+    return WritePlainDefaults(folder, Dictionary::Competences, DefaultContents::Competences());
+}
+
+bool WriteDefaultRoles(const QString &folder)
+{
+    return WritePlainDefaults(folder, Dictionary::Roles, DefaultContents::Roles());
+}
+
+bool WriteDefaultEducation(const QString &folder)
+{
+    return WritePlainDefaults(folder, Dictionary::Education, DefaultContents::Education());
+}
+
+bool WriteDefaultTools(const QString &folder)
+{
+    return WritePlainDefaults(folder, Dictionary::Tools, DefaultContents::Tools());
+}
+
+bool WriteDefaultWorkConditions(const QString &folder)
+{
+    return WritePlainDefaults(folder, Dictionary::WorkConditions, DefaultContents::WorkConditions());
+}
+
+bool WriteDefaultLearning(const QString &folder)
+{
+    return WritePlainDefaults(folder, Dictionary::Learning, DefaultContents::Learning());
+}
+
+bool WriteDefaultYears(const QString &folder)
+{
+    return WritePlainDefaults(folder, Dictionary::Years, DefaultContents::Years());
+}
+
+bool WriteDefaultCertificates(const QString &folder)
+{
+    return WritePlainDefaults(folder, Dictionary::Certificates, DefaultContents::Certificates());
+}
+
+bool WriteDefaultEvents(const QString &folder)
+{
+    return WritePlainDefaults(folder, Dictionary::Events, DefaultContents::Events());
+}
+
+bool WriteDefaultSpecialisations(const QString &folder)
+{
+    return WriteGroupedDefaults(folder, Dictionary::Specialisations, DefaultContents::Specialisations());
+}
+
+bool WriteDefaultKpis(const QString &folder)
+{
+    return WriteGroupedDefaults(folder, Dictionary::Kpis, DefaultContents::Kpis());
+}
+
+namespace
+{
+
+bool WriteTaskGroup(const QString &folder, int groupNumber)
+{
+    return WriteTaskGroupDefaults(folder, groupNumber, DefaultContents::Tasks(groupNumber));
+}
+
+} // namespace
+
+// clang-format off
+bool WriteDefaultTaskGroup1(const QString &folder) { return WriteTaskGroup(folder, 1); }
+bool WriteDefaultTaskGroup2(const QString &folder) { return WriteTaskGroup(folder, 2); }
+bool WriteDefaultTaskGroup3(const QString &folder) { return WriteTaskGroup(folder, 3); }
+bool WriteDefaultTaskGroup4(const QString &folder) { return WriteTaskGroup(folder, 4); }
+bool WriteDefaultTaskGroup5(const QString &folder) { return WriteTaskGroup(folder, 5); }
+bool WriteDefaultTaskGroup6(const QString &folder) { return WriteTaskGroup(folder, 6); }
+bool WriteDefaultTaskGroup7(const QString &folder) { return WriteTaskGroup(folder, 7); }
+bool WriteDefaultTaskGroup8(const QString &folder) { return WriteTaskGroup(folder, 8); }
+bool WriteDefaultTaskGroup9(const QString &folder) { return WriteTaskGroup(folder, 9); }
+bool WriteDefaultTaskGroup10(const QString &folder) { return WriteTaskGroup(folder, 10); }
+bool WriteDefaultTaskGroup11(const QString &folder) { return WriteTaskGroup(folder, 11); }
+bool WriteDefaultTaskGroup12(const QString &folder) { return WriteTaskGroup(folder, 12); }
+bool WriteDefaultTaskGroup13(const QString &folder) { return WriteTaskGroup(folder, 13); }
+bool WriteDefaultTaskGroup14(const QString &folder) { return WriteTaskGroup(folder, 14); }
+bool WriteDefaultTaskGroup15(const QString &folder) { return WriteTaskGroup(folder, 15); }
+bool WriteDefaultTaskGroup16(const QString &folder) { return WriteTaskGroup(folder, 16); }
+bool WriteDefaultTaskGroup17(const QString &folder) { return WriteTaskGroup(folder, 17); }
+bool WriteDefaultTaskGroup18(const QString &folder) { return WriteTaskGroup(folder, 18); }
+bool WriteDefaultTaskGroup19(const QString &folder) { return WriteTaskGroup(folder, 19); }
+bool WriteDefaultTaskGroup20(const QString &folder) { return WriteTaskGroup(folder, 20); }
+bool WriteDefaultTaskGroup21(const QString &folder) { return WriteTaskGroup(folder, 21); }
+bool WriteDefaultTaskGroup22(const QString &folder) { return WriteTaskGroup(folder, 22); }
+bool WriteDefaultTaskGroup23(const QString &folder) { return WriteTaskGroup(folder, 23); }
+bool WriteDefaultTaskGroup24(const QString &folder) { return WriteTaskGroup(folder, 24); }
+bool WriteDefaultTaskGroup25(const QString &folder) { return WriteTaskGroup(folder, 25); }
+// clang-format on

@@ -1,0 +1,222 @@
+#include "shell/TarvolimiaLoginCode.h"
+
+#include "core/Helpers.h"
+#include "core/PasswordHash.h"
+#include "core/ProgramState.h"
+#include "core/RecordFiles.h"
+#include "core/TextCoding.h"
+#include "core/UserFiles.h"
+#include "core/ui/CommonDialogs.h"
+#include "core/ui/ImageButton.h"
+#include "core/ui/StartTimer.h"
+#include "core/ui/WindowColouring.h"
+#include "core/ui/WindowParts.h"
+#include "platform/ui/ReadOnlyMemo.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace
+{
+
+constexpr int kFieldLength = 32;
+
+QLineEdit *AddEdit(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(rect);
+    edit->setMaxLength(kFieldLength);
+    return edit;
+}
+
+QLabel *AddLabel(QWidget *parent, const QString &name, const QString &caption, QPoint position)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TTarvolimiaLoginForm::TTarvolimiaLoginForm() : ConventionDialog(394, 164, QStringLiteral("Identyfikacja użytkownika"))
+{
+    TarvolimiaLoginHelpText = AddMemo(this, QStringLiteral("TarvolimiaLoginHelpText"), QRect(8, 8, 378, 50));
+    TarvolimiaLoginLabel1 =
+        AddLabel(this, QStringLiteral("TarvolimiaLoginLabel1"), QStringLiteral("Identyfikator"), QPoint(8, 73));
+    TarvolimiaLoginEdit1 = AddEdit(this, QStringLiteral("TarvolimiaLoginEdit1"), QRect(96, 68, 290, 22));
+    TarvolimiaLoginLabel2 =
+        AddLabel(this, QStringLiteral("TarvolimiaLoginLabel2"), QStringLiteral("Hasło"), QPoint(8, 101));
+    TarvolimiaLoginEdit2 = AddEdit(this, QStringLiteral("TarvolimiaLoginEdit2"), QRect(96, 96, 290, 22));
+    TarvolimiaLoginEdit2->setEchoMode(QLineEdit::Password);
+
+    TarvolimiaLoginView = new ImageButton(this, QStringLiteral("TarvolimiaLoginView"), QStringLiteral("View"),
+                                          QStringLiteral("Pokaż hasło"), QPoint(8, 132), QPoint(38, 140));
+    TarvolimiaLoginSet = new ImageButton(this, QStringLiteral("TarvolimiaLoginSet"), QStringLiteral("Ok"),
+                                         QStringLiteral("Zatwierdź"), QPoint(192, 132), QPoint(222, 140));
+    TarvolimiaLoginClose = new ImageButton(this, QStringLiteral("TarvolimiaLoginClose"), QStringLiteral("Cancel"),
+                                           QStringLiteral("Rezygnuj"), QPoint(294, 132), QPoint(324, 140));
+    TarvolimiaLoginStartTimer = new StartTimer(this, QStringLiteral("TarvolimiaLoginStartTimer"));
+
+    connect(TarvolimiaLoginEdit1, &QLineEdit::textChanged, this, &TTarvolimiaLoginForm::TarvolimiaLoginEditChange);
+    connect(TarvolimiaLoginEdit2, &QLineEdit::textChanged, this, &TTarvolimiaLoginForm::TarvolimiaLoginEditChange);
+    connect(TarvolimiaLoginView, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginViewImageClick);
+    connect(TarvolimiaLoginSet, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginSetImageClick);
+    connect(TarvolimiaLoginClose, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginCloseImageClick);
+    connect(TarvolimiaLoginStartTimer, &QTimer::timeout, this, &TTarvolimiaLoginForm::TarvolimiaLoginStartTimerTimer);
+}
+
+void TTarvolimiaLoginForm::FormShow()
+{
+    DialogResult = 0;
+    PasswordShown = false;
+    FirstName.clear();
+    Surname.clear();
+    Identifier.clear();
+    Password.clear();
+    UserId.clear();
+    Busy = true;
+    ApplySettingsColours(this);
+    TarvolimiaLoginHelpText->setPlainText(QStringLiteral(
+        "Okienko pojawia się przy uruchomieniu programu. Jego zadanie to identyfikacja osoby uruchamiającej "
+        "program. Po podaniu identyfikatora oraz hasła zatwierdzamy przyciskiem \"Zatwierdź\". W przypadku podania "
+        "błędnych danych zostaniemy o tym poinformowani, a program będzie oczekiwał na podanie poprawnych danych."));
+    TarvolimiaLoginEdit1->clear();
+    TarvolimiaLoginEdit2->clear();
+    Busy = false;
+    ResetLabelFonts();
+    UpdateButtons();
+    TarvolimiaLoginEdit1->setFocus();
+    TarvolimiaLoginStartTimer->start();
+}
+
+bool TTarvolimiaLoginForm::FormCloseQuery()
+{
+    return TarvolimiaLoginClose->IsEnabled();
+}
+
+void TTarvolimiaLoginForm::TarvolimiaLoginStartTimerTimer()
+{
+    TarvolimiaLoginStartTimer->stop();
+    LoadUsers();
+    ResetLabelFonts();
+    UpdateButtons();
+    TarvolimiaLoginEdit1->setFocus();
+}
+
+void TTarvolimiaLoginForm::LoadUsers()
+{
+    Busy = true;
+    UserRows.clear();
+    const FolderScanResult scan =
+        ScanRecordFolder(UserFolder(), QString(), QStringLiteral("user"), [&](const ScannedRecord &record) {
+            const UserRecord user =
+                UserRecord::Parse(DecodeText(GetXmlValue(record.lines, QStringLiteral("body/user/data"))));
+            UserRow row;
+            row.userId = record.id;
+            if (user.IsAdministrator()) {
+                row.identifier = QStringLiteral("Fuxel");
+                row.password = user.password;
+            } else {
+                row.firstName = user.firstName;
+                row.surname = user.surname;
+                row.identifier = user.identifier;
+                row.password = user.password;
+                row.rights = user.RightsText();
+            }
+            UserRows << row;
+        });
+    if (scan.AllFailed())
+        ShowCriticalError(this);
+    Busy = false;
+}
+
+bool TTarvolimiaLoginForm::FindUser()
+{
+    const QString typedId = LowerAscii(TrimText(TarvolimiaLoginEdit1->text()));
+    const QString typedPassword = TrimText(TarvolimiaLoginEdit2->text());
+    for (const UserRow &row : std::as_const(UserRows)) {
+        if (LowerAscii(row.identifier) != typedId || !VerifyPassword(typedPassword, row.password))
+            continue;
+        FirstName = row.firstName;
+        Surname = row.surname;
+        Identifier = row.identifier;
+        Password = row.password;
+        UserId = row.userId;
+        CurrentUserRights = row.rights;
+        return true;
+    }
+    ShowInformation(this, QStringLiteral("Nieznaleziono użytkownika lub hasło jest niepoprawne."));
+    TarvolimiaLoginEdit1->clear();
+    TarvolimiaLoginEdit2->clear();
+    TarvolimiaLoginEdit1->setFocus();
+    UpdateButtons();
+    return false;
+}
+
+void TTarvolimiaLoginForm::UpdateButtons()
+{
+    DialogResult = 0;
+    TarvolimiaLoginView->SetEnabled(true);
+    TarvolimiaLoginClose->SetEnabled(true);
+    TarvolimiaLoginSet->SetEnabled(!TrimText(TarvolimiaLoginEdit1->text()).isEmpty() &&
+                                   !TrimText(TarvolimiaLoginEdit2->text()).isEmpty());
+}
+
+void TTarvolimiaLoginForm::TarvolimiaLoginEditChange()
+{
+    if (isVisible() && !Busy)
+        UpdateButtons();
+}
+
+void TTarvolimiaLoginForm::TarvolimiaLoginViewImageClick()
+{
+    ResetLabelFonts();
+    PasswordShown = !PasswordShown;
+    TarvolimiaLoginEdit2->setEchoMode(PasswordShown ? QLineEdit::Normal : QLineEdit::Password);
+    TarvolimiaLoginView->Label()->setText(PasswordShown ? QStringLiteral("Ukryj hasło")
+                                                        : QStringLiteral("Pokaż hasło"));
+    TarvolimiaLoginView->Label()->adjustSize();
+    UpdateButtons();
+}
+
+void TTarvolimiaLoginForm::TarvolimiaLoginSetImageClick()
+{
+    ResetLabelFonts();
+    if (FindUser()) {
+        DialogResult = 1;
+        close();
+    } else {
+        UpdateButtons();
+    }
+}
+
+void TTarvolimiaLoginForm::TarvolimiaLoginCloseImageClick()
+{
+    DialogResult = 0;
+    close();
+}
+
+void TTarvolimiaLoginForm::keyReleaseEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        DialogResult = 0;
+        close();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter acts like "Zatwierdź", and only while it is enabled: an unreadable user file gives a row with an
+        // empty identifier and password that must never let anyone in.
+        if (TarvolimiaLoginSet->IsEnabled() && FindUser()) {
+            DialogResult = 1;
+            close();
+        }
+        break;
+    default:
+        ConventionDialog::keyReleaseEvent(event);
+    }
+}

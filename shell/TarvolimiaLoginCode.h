@@ -1,0 +1,74 @@
+#pragma once
+
+// The login dialog: reads every user file once, then matches the typed identifier and password against them.
+// DialogResult is 1 with the result fields set and CurrentUserRights filled when a user was found, 0 when the
+// user gave up.
+
+#include "core/ui/ConventionDialog.h"
+
+#include <QList>
+
+class ImageButton;
+class QLabel;
+class QLineEdit;
+class StartTimer;
+
+namespace Platform
+{
+class ReadOnlyMemo;
+}
+
+class TTarvolimiaLoginForm : public ConventionDialog
+{
+    Q_OBJECT
+
+public:
+    TTarvolimiaLoginForm();
+
+    // Results, read when DialogResult is 1. Password is the stored value (a hash), never the typed text.
+    QString FirstName;
+    QString Surname;
+    QString Identifier;
+    QString Password;
+    QString UserId;
+
+    // One per readable user file, in folder order.
+    struct UserRow
+    {
+        QString firstName;
+        QString surname;
+        QString identifier;
+        QString password;
+        QString userId;
+        QString rights; // as CurrentUserRights will hold them
+    };
+    QList<UserRow> UserRows;
+
+    Platform::ReadOnlyMemo *TarvolimiaLoginHelpText;
+    QLabel *TarvolimiaLoginLabel1;
+    QLineEdit *TarvolimiaLoginEdit1;
+    QLabel *TarvolimiaLoginLabel2;
+    QLineEdit *TarvolimiaLoginEdit2;
+    ImageButton *TarvolimiaLoginView;
+    ImageButton *TarvolimiaLoginSet;
+    ImageButton *TarvolimiaLoginClose;
+    StartTimer *TarvolimiaLoginStartTimer;
+
+protected:
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    void TarvolimiaLoginStartTimerTimer();
+    void LoadUsers();
+    bool FindUser();
+    void UpdateButtons();
+    void TarvolimiaLoginEditChange();
+    void TarvolimiaLoginViewImageClick();
+    void TarvolimiaLoginSetImageClick();
+    void TarvolimiaLoginCloseImageClick();
+
+    bool PasswordShown = false;
+    bool Busy = false;
+};

@@ -1,0 +1,342 @@
+#include "shell/TarvolimiaMainCode.h"
+
+#include "core/Config.h"
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+#include "core/RecordFiles.h"
+#include "core/UserFiles.h"
+#include "core/ui/CommonDialogs.h"
+#include "core/ui/ImageButton.h"
+#include "core/ui/ProgressWindow.h"
+#include "core/ui/StartTimer.h"
+#include "core/ui/WindowOpening.h"
+#include "dictionaries/DefaultWriters.h"
+#include "dictionaries/DictionaryEntries.h"
+#include "platform/System.h"
+#include "platform/ui/ColorNumbers.h"
+#include "platform/ui/WindowSize.h"
+#include "shell/TarvolimiaLoginCode.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr int kEntrySize = 48;
+constexpr int kMargin = 24;
+constexpr int kLabelLeft = kMargin + 54;
+constexpr int kLabelDrop = 16;
+
+void SetBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+MainFormFolders MainFormFolders::FromSystem()
+{
+    QString programDir = QCoreApplication::applicationDirPath();
+    if (!programDir.endsWith(QLatin1Char('/')))
+        programDir += QLatin1Char('/');
+    return MainFormFolders{programDir, Platform::UserAppDataFolder()};
+}
+
+TTarvolimiaMainForm::TTarvolimiaMainForm(const MainFormFolders &folders)
+{
+    setObjectName(QStringLiteral("TarvolimiaMainForm"));
+    setWindowTitle(QStringLiteral("ZUMT - Brevalon"));
+    MarkAsMainWindow(this);
+    resize(784, 562);
+    Platform::SetMinimumOuterSize(this, 800, 600);
+
+    TarvolimiaMainPanelMainMenu = new QWidget(this);
+    TarvolimiaMainPanelMainMenu->setObjectName(QStringLiteral("TarvolimiaMainPanelMainMenu"));
+    TarvolimiaMainPanelMoreMenu = new QWidget(this);
+    TarvolimiaMainPanelMoreMenu->setObjectName(QStringLiteral("TarvolimiaMainPanelMoreMenu"));
+
+    QWidget *main = TarvolimiaMainPanelMainMenu;
+    TarvolimiaMainMainMenuHelp = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuHelp"), QStringLiteral("Help"),
+                                          QStringLiteral("Przewodnik po programie"));
+    TarvolimiaMainMainMenuGuide = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuGuide"), QStringLiteral("Guide"),
+                                           QStringLiteral("Przewodnik po opisach stanowisk pracy"));
+    TarvolimiaMainMainMenuStart = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuStart"),
+                                           QStringLiteral("QuickStart"), QStringLiteral("Wersja dla niecierpliwych"));
+    TarvolimiaMainMainMenuCard = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuCard"), QStringLiteral("Card"),
+                                          QStringLiteral("Brevalon"));
+    TarvolimiaMainMainMenuMore = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuMore"), QStringLiteral("More"),
+                                          QStringLiteral("Więcej opcji"));
+    TarvolimiaMainMainMenuExit = AddEntry(main, QStringLiteral("TarvolimiaMainMainMenuExit"), QStringLiteral("Exit"),
+                                          QStringLiteral("Koniec pracy"));
+
+    QWidget *more = TarvolimiaMainPanelMoreMenu;
+    TarvolimiaMainMoreMenuFirm = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuFirm"), QStringLiteral("Company"),
+                                          QStringLiteral("Dane firmy"));
+    TarvolimiaMainMoreMenuForm =
+        AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuForm"), QStringLiteral("CardTemplate"),
+                 QStringLiteral("Wzór karty opisu stanowiska pracy"));
+    TarvolimiaMainMoreMenuProfil =
+        AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuProfil"), QStringLiteral("Profiles"),
+                 QStringLiteral("Słownik profili kompetencyjnych"));
+    TarvolimiaMainMoreMenuLibrary = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuLibrary"),
+                                             QStringLiteral("Dictionaries"), QStringLiteral("Pozostałe słowniki"));
+    TarvolimiaMainMoreMenuColor = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuColor"),
+                                           QStringLiteral("Appearance"), QStringLiteral("Wygląd programu"));
+    TarvolimiaMainMoreMenuConfig = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuConfig"),
+                                            QStringLiteral("Settings"), QStringLiteral("Konfiguracja programu"));
+    TarvolimiaMainMoreMenuSetup = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuSetup"),
+                                           QStringLiteral("Administration"), QStringLiteral("Administracja programem"));
+    TarvolimiaMainMoreMenuAbout = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuAbout"), QStringLiteral("About"),
+                                           QStringLiteral("Informacje o programie"));
+    TarvolimiaMainMoreMenuExit = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuExit"), QStringLiteral("Back"),
+                                          QStringLiteral("Powrót do głównego menu"));
+
+    TarvolimiaMainStartTimer = new StartTimer(this, QStringLiteral("TarvolimiaMainStartTimer"));
+    connect(TarvolimiaMainStartTimer, &QTimer::timeout, this, &TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer);
+
+    setMouseTracking(true);
+    FormCreate(folders);
+}
+
+TTarvolimiaMainForm::~TTarvolimiaMainForm()
+{
+    FormDestroy();
+}
+
+ImageButton *TTarvolimiaMainForm::AddEntry(QWidget *panel, const QString &name, const QString &picture,
+                                           const QString &caption)
+{
+    ImageButtonLook look;
+    look.pictureSize = kEntrySize;
+    look.labelPixels = 19;
+    look.pictureByState = false;
+    auto *entry = new ImageButton(panel, name, picture, caption, QPoint(kMargin, kMargin),
+                                  QPoint(kLabelLeft, kMargin + kLabelDrop), look);
+    // Labels paint their own background, so a hovered label never shows the panel through it.
+    entry->Label()->setAutoFillBackground(true);
+    return entry;
+}
+
+void TTarvolimiaMainForm::FormCreate(const MainFormFolders &folders)
+{
+    RandomizeSeed();
+
+    ProgramDir = folders.programDir;
+    DataDir = ProgramDir;
+    // The launcher creates this folder and its scratch folder; the main program only uses them.
+    ConfigDir = folders.appDataDir + QStringLiteral("zumt/zavo/");
+
+    EmptyScratchFolder();
+    CreateDataFolderTree();
+
+    if (!IsConfigFileValid())
+        CreateDefaultConfig();
+    LoadConfig();
+
+    CurrentUser = LoggedInUser();
+    CurrentUserRights.clear();
+    IsAdministrator = false;
+}
+
+void TTarvolimiaMainForm::EmptyScratchFolder() const
+{
+    const QString scratch = ConfigDir + QStringLiteral("temp/");
+    const QStringList names = QDir(scratch).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &name : names)
+        QFile::remove(scratch + name);
+}
+
+void TTarvolimiaMainForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || shown_)
+        return;
+    shown_ = true;
+    FormShow();
+}
+
+void TTarvolimiaMainForm::FormShow()
+{
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    DialogResult = 0;
+    ActiveMenuPanel = 0;
+    ShowActivePanel();
+    ResetLabelFonts();
+    ApplyColors();
+    LayoutMenus();
+    TarvolimiaMainStartTimer->start();
+}
+
+void TTarvolimiaMainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TTarvolimiaMainForm::FormResize()
+{
+    // The panel that fills the window follows its size.
+    ShowActivePanel();
+    LayoutMenus();
+    ResetLabelFonts();
+}
+
+void TTarvolimiaMainForm::FormDestroy()
+{
+    EmptyScratchFolder();
+}
+
+void TTarvolimiaMainForm::ShowActivePanel()
+{
+    QWidget *shown = ActiveMenuPanel == 0 ? TarvolimiaMainPanelMainMenu : TarvolimiaMainPanelMoreMenu;
+    QWidget *hidden = ActiveMenuPanel == 0 ? TarvolimiaMainPanelMoreMenu : TarvolimiaMainPanelMainMenu;
+    shown->setGeometry(rect());
+    hidden->setGeometry(hidden->x(), hidden->y(), 0, hidden->height());
+}
+
+void TTarvolimiaMainForm::LayoutPanel(QWidget *panel, const QList<ImageButton *> &entries)
+{
+    const int n = static_cast<int>(entries.size());
+    const int height = panel->height();
+    // Integer division truncating toward zero, as the menus were designed with.
+    const int gap = (height - 2 * kMargin - kEntrySize * n) / (n - 1);
+    for (int k = 0; k < n; ++k) {
+        const int top = kMargin + k * (kEntrySize + gap);
+        entries[k]->Image()->move(kMargin, top);
+        entries[k]->Label()->move(kLabelLeft, top + kLabelDrop);
+    }
+}
+
+void TTarvolimiaMainForm::LayoutMenus()
+{
+    LayoutPanel(TarvolimiaMainPanelMainMenu,
+                {TarvolimiaMainMainMenuHelp, TarvolimiaMainMainMenuGuide, TarvolimiaMainMainMenuStart,
+                 TarvolimiaMainMainMenuCard, TarvolimiaMainMainMenuMore, TarvolimiaMainMainMenuExit});
+
+    QList<ImageButton *> more{TarvolimiaMainMoreMenuFirm,    TarvolimiaMainMoreMenuForm,  TarvolimiaMainMoreMenuProfil,
+                              TarvolimiaMainMoreMenuLibrary, TarvolimiaMainMoreMenuColor, TarvolimiaMainMoreMenuConfig};
+    if (IsAdministrator)
+        more << TarvolimiaMainMoreMenuSetup;
+    more << TarvolimiaMainMoreMenuAbout << TarvolimiaMainMoreMenuExit;
+    LayoutPanel(TarvolimiaMainPanelMoreMenu, more);
+
+    TarvolimiaMainMoreMenuSetup->SetEnabled(IsAdministrator);
+    TarvolimiaMainMoreMenuSetup->Image()->setVisible(IsAdministrator);
+    TarvolimiaMainMoreMenuSetup->Label()->setVisible(IsAdministrator);
+}
+
+void TTarvolimiaMainForm::ApplyColors()
+{
+    const QColor back = Platform::ColorFromNumber(AppSettings.BackColor);
+    const QColor text = Platform::ColorFromNumber(AppSettings.TextColor);
+    SetBackground(this, back);
+    SetBackground(TarvolimiaMainPanelMainMenu, back);
+    for (ImageButton *entry : findChildren<ImageButton *>()) {
+        QPalette palette = entry->Label()->palette();
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Window, back);
+        entry->Label()->setPalette(palette);
+    }
+}
+
+void TTarvolimiaMainForm::ResetLabelFonts()
+{
+    ::ResetLabelFonts(this);
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer()
+{
+    TarvolimiaMainStartTimer->stop();
+
+    const bool startedByLauncher = CheckStartFile();
+    // A start file is good for one start only, whatever the check said.
+    if (!QFile::remove(StartFilePath()))
+        QDir().rmdir(StartFilePath());
+    if (!startedByLauncher) {
+        ShowWarning(this, QStringLiteral("Niewłaściwe uruchomienie programu. Program powinien być uruchamiany "
+                                         "poprzez inicjalizator. Działanie programu zostaje wstrzymane."));
+        close();
+        return;
+    }
+
+    // A fresh installation gets its first administrator here; a user folder that has users but lost its
+    // administrator has been tampered with and is refused below.
+    if (NoUserFiles())
+        CreateAdminAccount(DefaultAdminPassword());
+    if (!AdminAccountExists()) {
+        ShowWarning(this, QStringLiteral("Nastąpiła ingerencja w strukturę danych. Należy program odinstalować, a "
+                                         "następnie ponownie zainstalować. Działanie programu zostaje wstrzymane."));
+        close();
+        return;
+    }
+
+    {
+        TTarvolimiaLoginForm login;
+        if (ExecModal(this, login) != 1) {
+            ShowInformation(this, QStringLiteral("Zrezygnowano z logowania. Praca programu zostaje wstrzymana."));
+            close();
+            return;
+        }
+        CurrentUser = LoggedInUser{login.FirstName, login.Surname, login.Identifier, login.Password, login.UserId};
+        IsAdministrator = LowerAscii(CurrentUser.Identifier) == QLatin1String("fuxel");
+    }
+
+    LayoutMenus();
+    FillEmptyDictionaries();
+}
+
+void TTarvolimiaMainForm::FillEmptyDictionaries()
+{
+    using Writer = bool (*)(const QString &);
+    struct Fill
+    {
+        Dictionary dictionary;
+        std::vector<Writer> writers;
+    };
+    static const std::vector<Fill> fills{
+        {Dictionary::Competences, {WriteDefaultCompetences}},
+        {Dictionary::Roles, {WriteDefaultRoles}},
+        {Dictionary::Education, {WriteDefaultEducation}},
+        {Dictionary::Tools, {WriteDefaultTools}},
+        {Dictionary::WorkConditions, {WriteDefaultWorkConditions}},
+        {Dictionary::Learning, {WriteDefaultLearning}},
+        {Dictionary::Years, {WriteDefaultYears}},
+        {Dictionary::Specialisations, {WriteDefaultSpecialisations}},
+        {Dictionary::Certificates, {WriteDefaultCertificates}},
+        {Dictionary::Events, {WriteDefaultEvents}},
+        {Dictionary::Kpis, {WriteDefaultKpis}},
+        {Dictionary::Tasks,
+         {WriteDefaultTaskGroup1,  WriteDefaultTaskGroup2,  WriteDefaultTaskGroup3,  WriteDefaultTaskGroup4,
+          WriteDefaultTaskGroup5,  WriteDefaultTaskGroup6,  WriteDefaultTaskGroup7,  WriteDefaultTaskGroup8,
+          WriteDefaultTaskGroup9,  WriteDefaultTaskGroup10, WriteDefaultTaskGroup11, WriteDefaultTaskGroup12,
+          WriteDefaultTaskGroup13, WriteDefaultTaskGroup14, WriteDefaultTaskGroup15, WriteDefaultTaskGroup16,
+          WriteDefaultTaskGroup17, WriteDefaultTaskGroup18, WriteDefaultTaskGroup19, WriteDefaultTaskGroup20,
+          WriteDefaultTaskGroup21, WriteDefaultTaskGroup22, WriteDefaultTaskGroup23, WriteDefaultTaskGroup24,
+          WriteDefaultTaskGroup25}},
+    };
+
+    const auto isEmpty = [](const Fill &fill) { return IsFolderEmpty(DictionaryFolder(fill.dictionary)); };
+    if (std::none_of(fills.begin(), fills.end(), isEmpty))
+        return;
+
+    ProgressWindow progress(this, QStringLiteral("Trwa tworzenie słowników. Proszę czekać ..."));
+    for (const Fill &fill : fills) {
+        if (!isEmpty(fill))
+            continue;
+        // A failed writer leaves its folder non-empty, so the next start does not try again; nothing to report.
+        for (Writer writer : fill.writers)
+            writer(DictionaryFolder(fill.dictionary));
+    }
+}

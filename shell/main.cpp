@@ -1,0 +1,16 @@
+// program.zavo: the main program. It takes no command line; the main window does everything else.
+
+#include "shell/TarvolimiaMainCode.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZUMT - Brevalon"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ZUMT - Brevalon"));
+
+    TTarvolimiaMainForm form;
+    form.show();
+    return QApplication::exec();
+}
