@@ -13,6 +13,14 @@ QString LeafLine(const QString &leaf, const QString &value)
            QLatin1Char('>');
 }
 
+// The text of a one-line element: between the first ">" and the next "<", still escaped.
+QString ElementText(const QString &line)
+{
+    const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
+    const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
+    return line.sliced(headEnd + 1, tailStart - headEnd - 1);
+}
+
 // Walks the lines as the path directs: parent segments match open tags in order, wherever they stand; from the
 // line after the last parent match, onLeafLine(index, trimmed line, leaf) is called for each line until it
 // returns true. Returns whether it did.
@@ -115,9 +123,7 @@ QString GetXmlValue(const XmlLines &lines, const QString &path)
         QString name;
         if (!ParseElementLine(line, name) || name != leaf)
             return false;
-        const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
-        const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
-        value = XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1));
+        value = XmlUnescape(ElementText(line));
         return true;
     });
     return value;
@@ -131,11 +137,8 @@ bool GetXmlValues(const XmlLines &lines, QStringList &values, const QString &pat
     WalkPath(lines, path, [&](qsizetype, const QString &line, const QString &leaf) {
         QString name;
         if (ParseElementLine(line, name)) {
-            if (name == leaf) {
-                const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
-                const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
-                values.append(XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1)));
-            }
+            if (name == leaf)
+                values.append(XmlUnescape(ElementText(line)));
             return false;
         }
         return ParseCloseTag(line, name);
