@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,19 +45,22 @@ int FileCount(Dictionary dictionary)
     return static_cast<int>(QDir(DictionaryFolder(dictionary)).entryList(QDir::Files).size());
 }
 
-// Counts how often a progress window is shown.
+// Counts how often a progress window is shown, and runs whileShown once, while the first one is on screen.
 class ProgressWatch : public QObject
 {
 public:
     ProgressWatch() { qApp->installEventFilter(this); }
     ~ProgressWatch() override { qApp->removeEventFilter(this); }
     int shown = 0;
+    std::function<void()> whileShown;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && dynamic_cast<TTarvolimiaProgressForm *>(watched))
-            ++shown;
+        if (event->type() == QEvent::Show && dynamic_cast<TTarvolimiaProgressForm *>(watched)) {
+            if (++shown == 1 && whileShown)
+                QTimer::singleShot(0, whileShown);
+        }
         return false;
     }
 };
@@ -204,10 +208,17 @@ TEST_F(StartupSequenceTest, OnlyEmptyDictionariesAreFilled)
     WriteValidStartFile();
 
     ProgressWatch progress;
+    // While the dictionaries are written, the progress window blocks the main window: a main window closed
+    // meanwhile would leave the program running with nothing on screen.
+    bool mainWindowBlocked = false;
+    progress.whileShown = [&] {
+        mainWindowBlocked = dynamic_cast<TTarvolimiaProgressForm *>(QApplication::activeModalWidget()) != nullptr;
+    };
     ModalDriver driver;
     Login(driver, QStringLiteral("fuxel"), QStringLiteral("fuxel"));
     RunSequence(driver);
     EXPECT_EQ(progress.shown, 1);
+    EXPECT_TRUE(mainWindowBlocked);
     EXPECT_EQ(FileCount(Dictionary::Tasks), 301 + 1241) << "the folder is created at start, then filled";
     for (Dictionary dictionary : kFilled) {
         if (dictionary != Dictionary::Tasks) {
