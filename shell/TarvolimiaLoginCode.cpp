@@ -3,8 +3,6 @@
 #include "core/Helpers.h"
 #include "core/PasswordHash.h"
 #include "core/ProgramState.h"
-#include "core/RecordFiles.h"
-#include "core/TextCoding.h"
 #include "core/UserFiles.h"
 #include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
@@ -115,24 +113,21 @@ void TTarvolimiaLoginForm::LoadUsers()
 {
     Busy = true;
     UserRows.clear();
-    const FolderScanResult scan =
-        ScanRecordFolder(UserFolder(), QString(), QStringLiteral("user"), [&](const ScannedRecord &record) {
-            const UserRecord user =
-                UserRecord::Parse(DecodeText(GetXmlValue(record.lines, QStringLiteral("body/user/data"))));
-            UserRow row;
-            row.userId = record.id;
-            if (user.IsAdministrator()) {
-                row.identifier = QStringLiteral("Fuxel");
-                row.password = user.password;
-            } else {
-                row.firstName = user.firstName;
-                row.surname = user.surname;
-                row.identifier = user.identifier;
-                row.password = user.password;
-                row.rights = user.RightsText();
-            }
-            UserRows << row;
-        });
+    const FolderScanResult scan = ScanUsers([&](const ScannedUser &user) {
+        UserRow row;
+        row.userId = user.id;
+        if (user.record.IsAdministrator()) {
+            row.identifier = QStringLiteral("Fuxel");
+            row.password = user.record.password;
+        } else {
+            row.firstName = user.record.firstName;
+            row.surname = user.record.surname;
+            row.identifier = user.record.identifier;
+            row.password = user.record.password;
+            row.rights = user.record.RightsText();
+        }
+        UserRows << row;
+    });
     if (scan.AllFailed())
         ShowCriticalError(this);
     Busy = false;

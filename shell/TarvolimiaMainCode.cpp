@@ -135,7 +135,7 @@ void TTarvolimiaMainForm::FormCreate(const MainFormFolders &folders)
     ProgramDir = folders.programDir;
     DataDir = ProgramDir;
     // The launcher creates this folder and its scratch folder; the main program only uses them.
-    ConfigDir = folders.appDataDir + QStringLiteral("zumt/zavo/");
+    ConfigDir = ConfigDirIn(folders.appDataDir);
 
     EmptyScratchFolder();
     CreateDataFolderTree();
@@ -290,7 +290,7 @@ void TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer()
             return;
         }
         CurrentUser = LoggedInUser{login.FirstName, login.Surname, login.Identifier, login.Password, login.UserId};
-        IsAdministrator = LowerAscii(CurrentUser.Identifier) == QLatin1String("fuxel");
+        IsAdministrator = LowerAscii(CurrentUser.Identifier) == QStringView(kAdministratorIdentifier);
     }
 
     LayoutMenus();
@@ -299,44 +299,19 @@ void TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer()
 
 void TTarvolimiaMainForm::FillEmptyDictionaries()
 {
-    using Writer = bool (*)(const QString &);
-    struct Fill
-    {
-        Dictionary dictionary;
-        std::vector<Writer> writers;
+    const std::vector<DefaultDictionaryFill> &fills = DefaultDictionaryFills();
+    const auto isEmpty = [](const DefaultDictionaryFill &fill) {
+        return IsFolderEmpty(DictionaryFolder(fill.dictionary));
     };
-    static const std::vector<Fill> fills{
-        {Dictionary::Competences, {WriteDefaultCompetences}},
-        {Dictionary::Roles, {WriteDefaultRoles}},
-        {Dictionary::Education, {WriteDefaultEducation}},
-        {Dictionary::Tools, {WriteDefaultTools}},
-        {Dictionary::WorkConditions, {WriteDefaultWorkConditions}},
-        {Dictionary::Learning, {WriteDefaultLearning}},
-        {Dictionary::Years, {WriteDefaultYears}},
-        {Dictionary::Specialisations, {WriteDefaultSpecialisations}},
-        {Dictionary::Certificates, {WriteDefaultCertificates}},
-        {Dictionary::Events, {WriteDefaultEvents}},
-        {Dictionary::Kpis, {WriteDefaultKpis}},
-        {Dictionary::Tasks,
-         {WriteDefaultTaskGroup1,  WriteDefaultTaskGroup2,  WriteDefaultTaskGroup3,  WriteDefaultTaskGroup4,
-          WriteDefaultTaskGroup5,  WriteDefaultTaskGroup6,  WriteDefaultTaskGroup7,  WriteDefaultTaskGroup8,
-          WriteDefaultTaskGroup9,  WriteDefaultTaskGroup10, WriteDefaultTaskGroup11, WriteDefaultTaskGroup12,
-          WriteDefaultTaskGroup13, WriteDefaultTaskGroup14, WriteDefaultTaskGroup15, WriteDefaultTaskGroup16,
-          WriteDefaultTaskGroup17, WriteDefaultTaskGroup18, WriteDefaultTaskGroup19, WriteDefaultTaskGroup20,
-          WriteDefaultTaskGroup21, WriteDefaultTaskGroup22, WriteDefaultTaskGroup23, WriteDefaultTaskGroup24,
-          WriteDefaultTaskGroup25}},
-    };
-
-    const auto isEmpty = [](const Fill &fill) { return IsFolderEmpty(DictionaryFolder(fill.dictionary)); };
     if (std::none_of(fills.begin(), fills.end(), isEmpty))
         return;
 
     ProgressWindow progress(this, QStringLiteral("Trwa tworzenie słowników. Proszę czekać ..."));
-    for (const Fill &fill : fills) {
+    for (const DefaultDictionaryFill &fill : fills) {
         if (!isEmpty(fill))
             continue;
         // A failed writer leaves its folder non-empty, so the next start does not try again; nothing to report.
-        for (Writer writer : fill.writers)
+        for (const auto writer : fill.writers)
             writer(DictionaryFolder(fill.dictionary));
     }
 }
