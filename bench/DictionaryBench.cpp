@@ -38,44 +38,20 @@ struct WriterRun
     qint64 bytes = 0;
 };
 
-using Writer = bool (*)(const QString &folder);
-
 WriterRun RunWriters(const QString &dataDir)
 {
     ResetProgramState();
     ProgramDir = dataDir;
     DataDir = dataDir;
     CreateDataFolderTree();
-    const std::pair<Dictionary, Writer> writers[] = {
-        {Dictionary::Competences, WriteDefaultCompetences},
-        {Dictionary::Roles, WriteDefaultRoles},
-        {Dictionary::Education, WriteDefaultEducation},
-        {Dictionary::Tools, WriteDefaultTools},
-        {Dictionary::WorkConditions, WriteDefaultWorkConditions},
-        {Dictionary::Learning, WriteDefaultLearning},
-        {Dictionary::Years, WriteDefaultYears},
-        {Dictionary::Specialisations, WriteDefaultSpecialisations},
-        {Dictionary::Certificates, WriteDefaultCertificates},
-        {Dictionary::Events, WriteDefaultEvents},
-        {Dictionary::Kpis, WriteDefaultKpis},
-    };
-    const Writer taskWriters[] = {
-        WriteDefaultTaskGroup1,  WriteDefaultTaskGroup2,  WriteDefaultTaskGroup3,  WriteDefaultTaskGroup4,
-        WriteDefaultTaskGroup5,  WriteDefaultTaskGroup6,  WriteDefaultTaskGroup7,  WriteDefaultTaskGroup8,
-        WriteDefaultTaskGroup9,  WriteDefaultTaskGroup10, WriteDefaultTaskGroup11, WriteDefaultTaskGroup12,
-        WriteDefaultTaskGroup13, WriteDefaultTaskGroup14, WriteDefaultTaskGroup15, WriteDefaultTaskGroup16,
-        WriteDefaultTaskGroup17, WriteDefaultTaskGroup18, WriteDefaultTaskGroup19, WriteDefaultTaskGroup20,
-        WriteDefaultTaskGroup21, WriteDefaultTaskGroup22, WriteDefaultTaskGroup23, WriteDefaultTaskGroup24,
-        WriteDefaultTaskGroup25,
-    };
 
     WriterRun run;
     QElapsedTimer timer;
     timer.start();
-    for (const auto &[dictionary, write] : writers)
-        run.ok = write(DictionaryFolder(dictionary)) && run.ok;
-    for (Writer write : taskWriters)
-        run.ok = write(DictionaryFolder(Dictionary::Tasks)) && run.ok;
+    for (const DefaultDictionaryFill &fill : DefaultDictionaryFills()) {
+        for (const auto write : fill.writers)
+            run.ok = write(DictionaryFolder(fill.dictionary)) && run.ok;
+    }
     run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     for (const QString &folder : DataFolderTree()) {

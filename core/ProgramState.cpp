@@ -21,3 +21,8 @@ void ResetProgramState()
     DialogResult = 0;
     AppSettings = AppSettingsData();
 }
+
+QString ConfigDirIn(const QString &appDataDir)
+{
+    return appDataDir + QStringLiteral("zumt/zavo/");
+}

@@ -9,6 +9,10 @@ extern QString ProgramDir;
 extern QString DataDir;
 extern QString ConfigDir;
 
+// The per-user folder inside the user's application-data folder: appDataDir + "zumt/zavo/". The launcher writes
+// the start file there and the main program looks for it there.
+QString ConfigDirIn(const QString &appDataDir);
+
 // The logged-in user, set by a successful login; Password holds the stored value (a hash), never the typed text.
 struct LoggedInUser
 {

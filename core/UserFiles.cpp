@@ -14,15 +14,6 @@ namespace
 
 const QLatin1Char kTab('\t');
 
-// Every user file with its decoded data, in folder order. Unreadable files give empty data.
-template <typename Visit> void ScanUserFiles(Visit visit)
-{
-    // Users carry no hidden flag; the element name only completes the scan's hidden check.
-    ScanRecordFolder(UserFolder(), QString(), QStringLiteral("user"), [&](const ScannedRecord &record) {
-        visit(record.path, DecodeText(GetXmlValue(record.lines, QStringLiteral("body/user/data"))));
-    });
-}
-
 bool IsAdministratorData(const QString &decoded)
 {
     return decoded.startsWith(QLatin1Char('1'));
@@ -102,23 +93,43 @@ QString ReadUserData(const QString &path)
     return DecodeText(GetXmlValue(lines, QStringLiteral("body/user/data")));
 }
 
+FolderScanResult ScanUsers(const std::function<void(const ScannedUser &user)> &visit)
+{
+    // Users carry no hidden flag; the element name only completes the scan's hidden check.
+    return ScanRecordFolder(UserFolder(), QString(), QStringLiteral("user"), [&](const ScannedRecord &found) {
+        const QString decoded = DecodeText(GetXmlValue(found.lines, QStringLiteral("body/user/data")));
+        visit(ScannedUser{found.id, found.path, decoded, UserRecord::Parse(decoded)});
+    });
+}
+
 bool AdminAccountExists()
 {
     bool found = false;
-    ScanUserFiles([&](const QString &, const QString &decoded) { found = found || IsAdministratorData(decoded); });
+    ScanUsers([&](const ScannedUser &user) { found = found || IsAdministratorData(user.decoded); });
     return found;
 }
 
 bool DeleteAdminAccounts()
 {
     bool found = false;
-    ScanUserFiles([&](const QString &path, const QString &decoded) {
-        if (!IsAdministratorData(decoded))
+    ScanUsers([&](const ScannedUser &user) {
+        if (!IsAdministratorData(user.decoded))
             return;
         found = true;
-        QFile::remove(path);
+        QFile::remove(user.path);
     });
     return found;
+}
+
+QString DefaultAdminPassword()
+{
+    const QString password = qEnvironmentVariable("ZAVO_ADMIN_PASSWORD");
+    return password.isEmpty() ? QStringLiteral("fuxel") : password;
+}
+
+bool NoUserFiles()
+{
+    return ScanUsers([](const ScannedUser &) {}).candidates == 0;
 }
 
 bool CreateAdminAccount(const QString &password)

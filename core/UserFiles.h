@@ -2,8 +2,12 @@
 
 // User accounts, the administrator record and the start file through which the launcher vouches for a start.
 
+#include "core/RecordFiles.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The user folder, DataDir + "user/".
 QString UserFolder();
@@ -39,6 +43,20 @@ struct UserRecord
     QString RightsText() const;
 };
 
+// The administrator's login identifier; its record carries none. The login list shows it as "Fuxel".
+inline constexpr char16_t kAdministratorIdentifier[] = u"fuxel";
+
+struct ScannedUser
+{
+    QString id;
+    QString path;
+    QString decoded; // body/user/data decoded; empty when it does not decode
+    UserRecord record;
+};
+
+// Every readable user file of the user folder, in folder order; the counts tell whether all candidates failed.
+FolderScanResult ScanUsers(const std::function<void(const ScannedUser &user)> &visit);
+
 // Reads and decodes body/user/data; empty when the file cannot be loaded or the data does not decode.
 QString ReadUserData(const QString &path);
 
@@ -46,6 +64,12 @@ bool AdminAccountExists();
 
 // Deletes every file holding an administrator record; true when any was found.
 bool DeleteAdminAccounts();
+
+// The password of the first administrator record of a fresh installation: ZAVO_ADMIN_PASSWORD, else "fuxel".
+QString DefaultAdminPassword();
+
+// True when the user folder holds no user file at all, as after a fresh installation.
+bool NoUserFiles();
 
 // Writes a new administrator record whose password is stored hashed.
 bool CreateAdminAccount(const QString &password);

@@ -13,6 +13,14 @@ QString LeafLine(const QString &leaf, const QString &value)
            QLatin1Char('>');
 }
 
+// The text of a one-line element: between the first ">" and the next "<", still escaped.
+QStringView ElementText(QStringView line)
+{
+    const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
+    const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
+    return line.sliced(headEnd + 1, tailStart - headEnd - 1);
+}
+
 // Walks the lines as the path directs: parent segments match open tags in order, wherever they stand; from the
 // line after the last parent match, onLeafLine(index, trimmed line, leaf) is called for each line until it
 // returns true. Returns whether it did. The trimmed line is a view into lines, valid until lines change.
@@ -124,9 +132,7 @@ QString GetXmlValue(const XmlLines &lines, const QString &path)
         QStringView name;
         if (!ParseElementLine(line, name) || name != leaf)
             return false;
-        const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
-        const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
-        value = XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1).toString());
+        value = XmlUnescape(ElementText(line).toString());
         return true;
     });
     return value;
@@ -140,11 +146,8 @@ bool GetXmlValues(const XmlLines &lines, QStringList &values, const QString &pat
     WalkPath(lines, path, [&](qsizetype, QStringView line, const QString &leaf) {
         QStringView name;
         if (ParseElementLine(line, name)) {
-            if (name == leaf) {
-                const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
-                const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
-                values.append(XmlUnescape(line.sliced(headEnd + 1, tailStart - headEnd - 1).toString()));
-            }
+            if (name == leaf)
+                values.append(XmlUnescape(ElementText(line).toString()));
             return false;
         }
         return ParseCloseTag(line, name);

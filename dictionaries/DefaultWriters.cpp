@@ -224,3 +224,29 @@ bool WriteDefaultTaskGroup23(const QString &folder) { return WriteTaskGroup(fold
 bool WriteDefaultTaskGroup24(const QString &folder) { return WriteTaskGroup(folder, 24); }
 bool WriteDefaultTaskGroup25(const QString &folder) { return WriteTaskGroup(folder, 25); }
 // clang-format on
+
+const std::vector<DefaultDictionaryFill> &DefaultDictionaryFills()
+{
+    static const std::vector<DefaultDictionaryFill> fills{
+        {Dictionary::Competences, {WriteDefaultCompetences}},
+        {Dictionary::Roles, {WriteDefaultRoles}},
+        {Dictionary::Education, {WriteDefaultEducation}},
+        {Dictionary::Tools, {WriteDefaultTools}},
+        {Dictionary::WorkConditions, {WriteDefaultWorkConditions}},
+        {Dictionary::Learning, {WriteDefaultLearning}},
+        {Dictionary::Years, {WriteDefaultYears}},
+        {Dictionary::Specialisations, {WriteDefaultSpecialisations}},
+        {Dictionary::Certificates, {WriteDefaultCertificates}},
+        {Dictionary::Events, {WriteDefaultEvents}},
+        {Dictionary::Kpis, {WriteDefaultKpis}},
+        {Dictionary::Tasks,
+         {WriteDefaultTaskGroup1,  WriteDefaultTaskGroup2,  WriteDefaultTaskGroup3,  WriteDefaultTaskGroup4,
+          WriteDefaultTaskGroup5,  WriteDefaultTaskGroup6,  WriteDefaultTaskGroup7,  WriteDefaultTaskGroup8,
+          WriteDefaultTaskGroup9,  WriteDefaultTaskGroup10, WriteDefaultTaskGroup11, WriteDefaultTaskGroup12,
+          WriteDefaultTaskGroup13, WriteDefaultTaskGroup14, WriteDefaultTaskGroup15, WriteDefaultTaskGroup16,
+          WriteDefaultTaskGroup17, WriteDefaultTaskGroup18, WriteDefaultTaskGroup19, WriteDefaultTaskGroup20,
+          WriteDefaultTaskGroup21, WriteDefaultTaskGroup22, WriteDefaultTaskGroup23, WriteDefaultTaskGroup24,
+          WriteDefaultTaskGroup25}},
+    };
+    return fills;
+}

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // Plain dictionaries and roles: the first failed record ends the writer with false.
 bool WriteDefaultCompetences(const QString &folder);
 bool WriteDefaultRoles(const QString &folder);
@@ -52,6 +54,15 @@ bool WriteDefaultTaskGroup22(const QString &folder);
 bool WriteDefaultTaskGroup23(const QString &folder);
 bool WriteDefaultTaskGroup24(const QString &folder);
 bool WriteDefaultTaskGroup25(const QString &folder);
+
+// The dictionaries the start-up sequence fills when their folder is empty, in its order, each with the writers
+// that fill it (all 25 task-group writers, in group order, for the task folder).
+struct DefaultDictionaryFill
+{
+    Dictionary dictionary;
+    std::vector<bool (*)(const QString &folder)> writers;
+};
+const std::vector<DefaultDictionaryFill> &DefaultDictionaryFills();
 
 // The three designs behind the named writers, each driven by its table; tests give them small tables of their own.
 bool WritePlainDefaults(const QString &folder, Dictionary dictionary, const DefaultContents::TextList &names);

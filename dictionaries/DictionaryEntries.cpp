@@ -25,7 +25,7 @@ bool SetEntryLeaves(XmlLines &lines, const DictionaryInfo &info, const QString &
     const QString furtherLeaf = info.FurtherLeafName();
     if (!furtherLeaf.isEmpty() && !SetXmlValue(lines, LeafPath(info, furtherLeaf), further))
         return false;
-    return SetXmlValue(lines, LeafPath(info, QStringLiteral("note")), EncodeText(TrimEntryText(note)));
+    return SetXmlValue(lines, LeafPath(info, QStringLiteral("note")), EncodeText(TrimText(note)));
 }
 
 } // namespace
@@ -40,14 +40,9 @@ QString EntryPath(Dictionary dictionary, const QString &id)
     return RecordFilePath(DictionaryFolder(dictionary), DictionaryConstants(dictionary).infix, id);
 }
 
-QString TrimEntryText(const QString &text)
-{
-    return TrimText(text);
-}
-
 QString EntryNameText(const QString &name)
 {
-    QString text = TrimEntryText(name);
+    QString text = TrimText(name);
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return text;
 }

@@ -19,10 +19,7 @@ QString DictionaryFolder(Dictionary dictionary);
 // The entry's file; empty when the id is not a plain file-name part.
 QString EntryPath(Dictionary dictionary, const QString &id);
 
-// Drops leading and trailing blanks and control characters, as an entry's name and note are saved.
-QString TrimEntryText(const QString &text);
-
-// A name as it is saved: trimmed as above, and each TAB inside it turned into a space, because cards and profiles
+// A name as it is saved: trimmed (TrimText), and each TAB inside it turned into a space, because cards and profiles
 // keep their references to entries as name TAB id TAB.
 QString EntryNameText(const QString &name);
 

@@ -7,7 +7,6 @@
 #include "core/ui/StartTimer.h"
 #include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
-#include "dictionaries/DictionaryEntries.h"
 #include "platform/ui/MemoEdit.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
@@ -139,7 +138,7 @@ void EntryEditForm::Edit1Change()
 void EntryEditForm::SaveImageClick()
 {
     ResetLabelFonts();
-    const QString name = TrimEntryText(Edit1->text());
+    const QString name = TrimText(Edit1->text());
     const QString *refusal = nullptr;
     if (name.isEmpty())
         refusal = &kNoName;
@@ -162,7 +161,7 @@ void EntryEditForm::SaveEntry()
     // Line breaks are stored as the platform's memo gives them, CR LF.
     QString note = Edit2->toPlainText();
     note.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    if (!WriteEntry(EntryId, TrimEntryText(Edit1->text()), TrimEntryText(note)))
+    if (!WriteEntry(EntryId, TrimText(Edit1->text()), TrimText(note)))
         ShowCriticalError(this);
     Busy = false;
 }

@@ -11,6 +11,6 @@ void SetUpLauncherFolders()
     if (!ProgramDir.endsWith(QLatin1Char('/')))
         ProgramDir += QLatin1Char('/');
     DataDir = ProgramDir;
-    ConfigDir = Platform::UserAppDataFolder() + QStringLiteral("zumt/") + QStringLiteral("zavo") + QLatin1Char('/');
+    ConfigDir = ConfigDirIn(Platform::UserAppDataFolder());
     QDir().mkpath(ConfigDir + QStringLiteral("temp"));
 }

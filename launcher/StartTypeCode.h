@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 
 #include <QString>
+#include <QtGlobal>
 
 // Beside the launcher in ProgramDir.
 inline constexpr char16_t kMainProgramName[] = u"program.zavo";
@@ -30,6 +31,12 @@ struct ProgramVersion
 
 // The version of this release; the main program's about dialog shows the same.
 inline constexpr ProgramVersion BuiltInVersion{1, 0, 34};
+
+// The launcher's windows take these fixed colours (colour numbers) instead of the configuration's.
+inline constexpr qint32 kStartBackColor = 15780518; // light sky blue
+inline constexpr qint32 kStartTextColor = 16711680; // blue
+inline constexpr qint32 kStartEditColor = 14155775; // light yellow
+inline constexpr qint32 kStartErrorColor = 255;     // red
 
 enum UpdateState
 {

@@ -3,8 +3,6 @@
 #include "core/Helpers.h"
 #include "core/PasswordHash.h"
 #include "core/ProgramState.h"
-#include "core/RecordFiles.h"
-#include "core/TextCoding.h"
 #include "core/UserFiles.h"
 #include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
@@ -67,6 +65,10 @@ TTarvolimiaLoginForm::TTarvolimiaLoginForm() : ConventionDialog(394, 164, QStrin
     connect(TarvolimiaLoginSet, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginSetImageClick);
     connect(TarvolimiaLoginClose, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginCloseImageClick);
     connect(TarvolimiaLoginStartTimer, &QTimer::timeout, this, &TTarvolimiaLoginForm::TarvolimiaLoginStartTimerTimer);
+
+    installEventFilter(this);
+    TarvolimiaLoginEdit1->installEventFilter(this);
+    TarvolimiaLoginEdit2->installEventFilter(this);
 }
 
 void TTarvolimiaLoginForm::FormShow()
@@ -111,24 +113,21 @@ void TTarvolimiaLoginForm::LoadUsers()
 {
     Busy = true;
     UserRows.clear();
-    const FolderScanResult scan =
-        ScanRecordFolder(UserFolder(), QString(), QStringLiteral("user"), [&](const ScannedRecord &record) {
-            const UserRecord user =
-                UserRecord::Parse(DecodeText(GetXmlValue(record.lines, QStringLiteral("body/user/data"))));
-            UserRow row;
-            row.userId = record.id;
-            if (user.IsAdministrator()) {
-                row.identifier = QStringLiteral("Fuxel");
-                row.password = user.password;
-            } else {
-                row.firstName = user.firstName;
-                row.surname = user.surname;
-                row.identifier = user.identifier;
-                row.password = user.password;
-                row.rights = user.RightsText();
-            }
-            UserRows << row;
-        });
+    const FolderScanResult scan = ScanUsers([&](const ScannedUser &user) {
+        UserRow row;
+        row.userId = user.id;
+        if (user.record.IsAdministrator()) {
+            row.identifier = QStringLiteral("Fuxel");
+            row.password = user.record.password;
+        } else {
+            row.firstName = user.record.firstName;
+            row.surname = user.record.surname;
+            row.identifier = user.record.identifier;
+            row.password = user.record.password;
+            row.rights = user.record.RightsText();
+        }
+        UserRows << row;
+    });
     if (scan.AllFailed())
         ShowCriticalError(this);
     Busy = false;
@@ -200,13 +199,20 @@ void TTarvolimiaLoginForm::TarvolimiaLoginCloseImageClick()
     close();
 }
 
-void TTarvolimiaLoginForm::keyReleaseEvent(QKeyEvent *event)
+bool TTarvolimiaLoginForm::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->key()) {
+    if (event->type() == QEvent::KeyRelease && FormKeyUp(static_cast<QKeyEvent *>(event)->key()))
+        return true;
+    return ConventionDialog::eventFilter(watched, event);
+}
+
+bool TTarvolimiaLoginForm::FormKeyUp(int key)
+{
+    switch (key) {
     case Qt::Key_Escape:
         DialogResult = 0;
         close();
-        break;
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter acts like "Zatwierdź", and only while it is enabled: an unreadable user file gives a row with an
@@ -215,8 +221,8 @@ void TTarvolimiaLoginForm::keyReleaseEvent(QKeyEvent *event)
             DialogResult = 1;
             close();
         }
-        break;
+        return true;
     default:
-        ConventionDialog::keyReleaseEvent(event);
+        return false;
     }
 }

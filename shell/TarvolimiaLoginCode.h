@@ -57,7 +57,8 @@ public:
 protected:
     void FormShow() override;
     bool FormCloseQuery() override;
-    void keyReleaseEvent(QKeyEvent *event) override;
+    // Key preview: the dialog sees the keys released in its edits before they do.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void TarvolimiaLoginStartTimerTimer();
@@ -68,6 +69,7 @@ private:
     void TarvolimiaLoginViewImageClick();
     void TarvolimiaLoginSetImageClick();
     void TarvolimiaLoginCloseImageClick();
+    bool FormKeyUp(int key);
 
     bool PasswordShown = false;
     bool Busy = false;

@@ -4,12 +4,18 @@
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
+#include "core/UserFiles.h"
+#include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
+#include "core/ui/ProgressWindow.h"
 #include "core/ui/StartTimer.h"
 #include "core/ui/WindowOpening.h"
+#include "dictionaries/DefaultWriters.h"
+#include "dictionaries/DictionaryEntries.h"
 #include "platform/System.h"
 #include "platform/ui/ColorNumbers.h"
 #include "platform/ui/WindowSize.h"
+#include "shell/TarvolimiaLoginCode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +23,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -126,7 +135,7 @@ void TTarvolimiaMainForm::FormCreate(const MainFormFolders &folders)
     ProgramDir = folders.programDir;
     DataDir = ProgramDir;
     // The launcher creates this folder and its scratch folder; the main program only uses them.
-    ConfigDir = folders.appDataDir + QStringLiteral("zumt/zavo/");
+    ConfigDir = ConfigDirIn(folders.appDataDir);
 
     EmptyScratchFolder();
     CreateDataFolderTree();
@@ -250,4 +259,59 @@ void TTarvolimiaMainForm::ResetLabelFonts()
 void TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer()
 {
     TarvolimiaMainStartTimer->stop();
+
+    const bool startedByLauncher = CheckStartFile();
+    // A start file is good for one start only, whatever the check said.
+    if (!QFile::remove(StartFilePath()))
+        QDir().rmdir(StartFilePath());
+    if (!startedByLauncher) {
+        ShowWarning(this, QStringLiteral("Niewłaściwe uruchomienie programu. Program powinien być uruchamiany "
+                                         "poprzez inicjalizator. Działanie programu zostaje wstrzymane."));
+        close();
+        return;
+    }
+
+    // A fresh installation gets its first administrator here; a user folder that has users but lost its
+    // administrator has been tampered with and is refused below.
+    if (NoUserFiles())
+        CreateAdminAccount(DefaultAdminPassword());
+    if (!AdminAccountExists()) {
+        ShowWarning(this, QStringLiteral("Nastąpiła ingerencja w strukturę danych. Należy program odinstalować, a "
+                                         "następnie ponownie zainstalować. Działanie programu zostaje wstrzymane."));
+        close();
+        return;
+    }
+
+    {
+        TTarvolimiaLoginForm login;
+        if (ExecModal(this, login) != 1) {
+            ShowInformation(this, QStringLiteral("Zrezygnowano z logowania. Praca programu zostaje wstrzymana."));
+            close();
+            return;
+        }
+        CurrentUser = LoggedInUser{login.FirstName, login.Surname, login.Identifier, login.Password, login.UserId};
+        IsAdministrator = LowerAscii(CurrentUser.Identifier) == QStringView(kAdministratorIdentifier);
+    }
+
+    LayoutMenus();
+    FillEmptyDictionaries();
+}
+
+void TTarvolimiaMainForm::FillEmptyDictionaries()
+{
+    const std::vector<DefaultDictionaryFill> &fills = DefaultDictionaryFills();
+    const auto isEmpty = [](const DefaultDictionaryFill &fill) {
+        return IsFolderEmpty(DictionaryFolder(fill.dictionary));
+    };
+    if (std::none_of(fills.begin(), fills.end(), isEmpty))
+        return;
+
+    ProgressWindow progress(this, QStringLiteral("Trwa tworzenie słowników. Proszę czekać ..."));
+    for (const DefaultDictionaryFill &fill : fills) {
+        if (!isEmpty(fill))
+            continue;
+        // A failed writer leaves its folder non-empty, so the next start does not try again; nothing to report.
+        for (const auto writer : fill.writers)
+            writer(DictionaryFolder(fill.dictionary));
+    }
 }

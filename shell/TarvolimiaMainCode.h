@@ -73,6 +73,8 @@ private:
     ImageButton *AddEntry(QWidget *panel, const QString &name, const QString &picture, const QString &caption);
     static void LayoutPanel(QWidget *panel, const QList<ImageButton *> &entries);
     void EmptyScratchFolder() const;
+    // Fills every empty dictionary folder with its built-in contents, under the progress window.
+    void FillEmptyDictionaries();
 
     bool shown_ = false;
 };

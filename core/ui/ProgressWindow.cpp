@@ -12,6 +12,9 @@ ProgressWindow::ProgressWindow(QWidget *opener, const QString &messageText)
     if (opener_)
         SetWindowAlpha(opener_, OpenerAlpha(opener_));
     form_->MessageText = messageText;
+    // Shown without a modal loop, yet blocking input to every other window: the opener processes events while it
+    // works, and a window closed meanwhile would leave the program running with nothing on screen.
+    form_->setWindowModality(Qt::ApplicationModal);
     form_->show();
     QCoreApplication::processEvents();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

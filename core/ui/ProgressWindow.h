@@ -8,8 +8,8 @@
 //   } // the dialog is gone and the opener is back
 //
 // On creation the opener dims itself (128 for the main window, 0 for any other), the dialog is shown without a
-// modal loop and painted once, and the cursor turns to the hourglass. On destruction the cursor is restored, the
-// dialog is allowed to close, hidden and freed, and the opener returns to 255.
+// modal loop but blocking input to the other windows, painted once, and the cursor turns to the hourglass. On
+// destruction the cursor is restored, the dialog is allowed to close, hidden and freed, and the opener returns to 255.
 
 #include <QPointer>
 #include <QString>

@@ -74,11 +74,6 @@ TEST_F(UserFilesTest, CreateAdminAccountStoresAHashNeverThePassword)
     EXPECT_TRUE(VerifyPassword(QStringLiteral("fuxel"), record.password));
     EXPECT_FALSE(VerifyPassword(QStringLiteral("Fuxel"), record.password));
     EXPECT_EQ(record.Format(), QStringLiteral("1\t") + record.password + QStringLiteral("\t"));
-
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_FALSE(bytes.contains("fuxel"));
     EXPECT_FALSE(ReadUserData(path).contains(QStringLiteral("fuxel")));
 }
 

@@ -44,7 +44,8 @@ private:
     void Check()
     {
         QWidget *window = QApplication::activeModalWidget();
-        if (!window || ModalDriver::IsClaimed(window)) {
+        // The progress window blocks the others while its opener works; it needs no answer.
+        if (!window || ModalDriver::IsClaimed(window) || window->inherits("TTarvolimiaProgressForm")) {
             seen_ = nullptr;
             return;
         }

@@ -39,8 +39,8 @@ TEST(ProgressWindowTest, ShownWithoutModalLoopAndNotClosableByTheUser)
             TTarvolimiaProgressForm &form = progress.Form();
             // The opener goes on working: the constructor returned with the dialog open.
             EXPECT_TRUE(form.isVisible());
-            EXPECT_FALSE(form.isModal());
-            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            // No modal loop, but the other windows are blocked while it is shown.
+            EXPECT_EQ(QApplication::activeModalWidget(), &form);
             EXPECT_EQ(WindowAlpha(&opener), main ? 128 : 0);
             ASSERT_TRUE(QGuiApplication::overrideCursor());
             EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);

@@ -1,0 +1,45 @@
+#include "launcher/StartMessageCode.h"
+
+#include "core/ProgramState.h"
+#include "core/ui/ImageButton.h"
+#include "core/ui/WindowColouring.h"
+#include "core/ui/WindowParts.h"
+#include "launcher/StartTypeCode.h"
+#include "platform/ui/ReadOnlyMemo.h"
+
+TStartMessageForm::TStartMessageForm() : ConventionDialog(394, 126, QStringLiteral("Informacja"))
+{
+    StartMessageInfoText = AddMemo(this, QStringLiteral("StartMessageInfoText"), QRect(8, 8, 378, 73));
+    StartMessageBevel9 = AddBevel(this, QStringLiteral("StartMessageBevel9"), QRect(8, 87, 378, 2));
+    StartMessageClose = new ImageButton(this, QStringLiteral("StartMessageClose"), QStringLiteral("Cancel"),
+                                        QStringLiteral("Zamknij"), QPoint(306, 95), QPoint(336, 104));
+    connect(StartMessageClose, &ImageButton::Clicked, this, &TStartMessageForm::StartMessageCloseImageClick);
+}
+
+void TStartMessageForm::FormShow()
+{
+    DialogResult = 0;
+    ApplyWindowColours(this, kStartBackColor, kStartTextColor, kStartEditColor, false);
+    StartMessageInfoText->setPlainText(QStringLiteral("Znaleziono płatną aktualizację programu. W celu zakupu proszę o "
+                                                      "kontakt z działem handlowym firmy ZUMT."));
+    ResetLabelFonts();
+    UpdateButtons();
+    StartMessageInfoText->setFocus();
+}
+
+bool TStartMessageForm::FormCloseQuery()
+{
+    return StartMessageClose->IsEnabled();
+}
+
+void TStartMessageForm::UpdateButtons()
+{
+    DialogResult = 0;
+    StartMessageClose->SetEnabled(true);
+}
+
+void TStartMessageForm::StartMessageCloseImageClick()
+{
+    DialogResult = 0;
+    close();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// Shared set-up of the shell's GUI tests: the main window's folders inside the test's own folders, a start file
+// as the launcher writes it, and user files.
+
+#include "core/ProgramState.h"
+#include "core/RecordFiles.h"
+#include "core/TextCoding.h"
+#include "core/UserFiles.h"
+#include "core/XmlStore.h"
+#include "core/XmlValidation.h"
+#include "shell/TarvolimiaMainCode.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+// The folders the test main prepared: ConfigDir is <appData>/zumt/zavo/.
+inline MainFormFolders TestFolders()
+{
+    QString appData = ConfigDir;
+    appData.chop(QStringLiteral("zumt/zavo/").size());
+    return MainFormFolders{ProgramDir, appData};
+}
+
+inline void WriteStartFileWith(const QString &parameter)
+{
+    QDir().mkpath(ConfigDir);
+    const QString path = StartFilePath();
+    XmlLines lines;
+    ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
+    ASSERT_TRUE(LoadXmlLines(path, lines));
+    ASSERT_TRUE(SetXmlValue(lines, QStringLiteral("body/parameter"), parameter));
+    ASSERT_TRUE(SaveXmlLines(path, lines));
+    ASSERT_TRUE(ReformatXmlFile(path, 2));
+}
+
+inline void WriteValidStartFile()
+{
+    WriteStartFileWith(EncodeText(StartFileHandshake()));
+}
+
+// A user file whose data leaf holds record, encoded; returns its id.
+inline QString WriteUserFile(const UserRecord &record, const QString &id = NewRecordId())
+{
+    QDir().mkpath(UserFolder());
+    const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), id);
+    XmlLines lines;
+    EXPECT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
+    EXPECT_TRUE(LoadXmlLines(path, lines));
+    EXPECT_TRUE(AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("user")));
+    EXPECT_TRUE(SetXmlValue(lines, QStringLiteral("body/user/data"), EncodeText(record.Format())));
+    EXPECT_TRUE(SaveXmlLines(path, lines));
+    return id;
+}
+
+inline UserRecord OrdinaryUser(const QString &identifier, const QString &password, QList<int> rights = {})
+{
+    UserRecord user;
+    user.kind = QStringLiteral("0");
+    user.firstName = QStringLiteral("Anna");
+    user.surname = QStringLiteral("Nowak");
+    user.identifier = identifier;
+    user.password = password;
+    user.rights = rights;
+    return user;
+}

@@ -1,0 +1,283 @@
+#include "shell/TarvolimiaMainCode.h"
+
+#include "core/Helpers.h"
+#include "core/PasswordHash.h"
+#include "core/ui/ImageButton.h"
+#include "core/ui/StartTimer.h"
+#include "core/ui/TarvolimiaMessageCode.h"
+#include "core/ui/TarvolimiaProgressCode.h"
+#include "core/ui/TarvolimiaWarningCode.h"
+#include "core/ui/WindowOpening.h"
+#include "dictionaries/DictionaryEntries.h"
+#include "shell/TarvolimiaLoginCode.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <type_traits>
+
+namespace
+{
+
+const QString kWrongStart = QStringLiteral("Niewłaściwe uruchomienie programu. Program powinien być uruchamiany "
+                                           "poprzez inicjalizator. Działanie programu zostaje wstrzymane.");
+const QString kInterference = QStringLiteral("Nastąpiła ingerencja w strukturę danych. Należy program odinstalować, a "
+                                             "następnie ponownie zainstalować. Działanie programu zostaje wstrzymane.");
+const QString kLoginCancelled = QStringLiteral("Zrezygnowano z logowania. Praca programu zostaje wstrzymana.");
+
+const Dictionary kFilled[] = {
+    Dictionary::Competences,    Dictionary::Roles,    Dictionary::Education, Dictionary::Tools,
+    Dictionary::WorkConditions, Dictionary::Learning, Dictionary::Years,     Dictionary::Specialisations,
+    Dictionary::Certificates,   Dictionary::Events,   Dictionary::Kpis,      Dictionary::Tasks};
+
+int FileCount(Dictionary dictionary)
+{
+    return static_cast<int>(QDir(DictionaryFolder(dictionary)).entryList(QDir::Files).size());
+}
+
+// Counts how often a progress window is shown, and runs whileShown once, while the first one is on screen.
+class ProgressWatch : public QObject
+{
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+    std::function<void()> whileShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && dynamic_cast<TTarvolimiaProgressForm *>(watched)) {
+            if (++shown == 1 && whileShown)
+                QTimer::singleShot(0, whileShown);
+        }
+        return false;
+    }
+};
+
+// The warning or information dialog with text, shown over the dimmed main window and closed by "Zamknij".
+template <class Form> void ExpectNotice(ModalDriver &driver, const QString &text, QWidget **opener)
+{
+    driver.Expect<Form>([text, opener](Form &notice) {
+        EXPECT_EQ(notice.MessageText, text);
+        if (*opener) {
+            EXPECT_EQ(WindowAlpha(*opener), 128);
+        }
+        const bool warning = std::is_same_v<Form, TTarvolimiaWarningForm>;
+        ClickChild(notice, warning ? QStringLiteral("TarvolimiaWarningCloseLabel")
+                                   : QStringLiteral("TarvolimiaMessageCloseLabel"));
+    });
+}
+
+void Login(ModalDriver &driver, const QString &identifier, const QString &password)
+{
+    driver.Expect<TTarvolimiaLoginForm>([identifier, password](TTarvolimiaLoginForm &form) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.TarvolimiaLoginStartTimer->isActive(); }, 2000));
+        form.TarvolimiaLoginEdit1->setText(identifier);
+        form.TarvolimiaLoginEdit2->setText(password);
+        ClickChild(form, QStringLiteral("TarvolimiaLoginSetLabel"));
+    });
+}
+
+class StartupSequenceTest : public ::testing::Test
+{
+protected:
+    // Shows the main window and runs its start-up sequence to the end.
+    void RunSequence(ModalDriver &driver)
+    {
+        form = std::make_unique<TTarvolimiaMainForm>(TestFolders());
+        form->show();
+        opener = form.get();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->TarvolimiaMainStartTimer->isActive(); }, 2000));
+        ASSERT_TRUE(driver.WaitDone(60000));
+        EXPECT_EQ(WindowAlpha(form.get()), 255);
+    }
+
+    // Every dictionary folder holds one entry, so nothing is written at start.
+    static void FillAllDictionaries()
+    {
+        CreateDataFolderTree();
+        for (Dictionary dictionary : kFilled) {
+            QString id;
+            ASSERT_TRUE(WriteNewEntry(dictionary, id, QStringLiteral("x"), QString(), QString()));
+        }
+    }
+
+    std::unique_ptr<TTarvolimiaMainForm> form;
+    QWidget *opener = nullptr;
+};
+
+TEST_F(StartupSequenceTest, BadStartFilesStopTheProgramAndAreDeleted)
+{
+    const std::function<void()> starts[] = {
+        [] {},
+        [] { WriteStartFileWith(EncodeText(StartFileHandshake().chopped(1))); },
+        [] {
+            QString tampered = EncodeText(StartFileHandshake());
+            tampered[9] = tampered[9] == QLatin1Char('Q') ? QLatin1Char('7') : QLatin1Char('Q');
+            WriteStartFileWith(tampered);
+        },
+        [] { QDir().mkpath(StartFilePath()); },
+    };
+    for (const auto &start : starts) {
+        start();
+        ModalDriver driver;
+        ExpectNotice<TTarvolimiaWarningForm>(driver, kWrongStart, &opener);
+        RunSequence(driver);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(QFileInfo::exists(StartFilePath()));
+        EXPECT_TRUE(NoUserFiles()) << "nothing is written before the start file is accepted";
+        form.reset();
+    }
+}
+
+TEST_F(StartupSequenceTest, UsersWithoutAnAdministratorMeanInterference)
+{
+    WriteUserFile(OrdinaryUser(QStringLiteral("anowak"), HashPassword(QStringLiteral("x"))));
+    WriteValidStartFile();
+    ModalDriver driver;
+    ExpectNotice<TTarvolimiaWarningForm>(driver, kInterference, &opener);
+    RunSequence(driver);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(StartFilePath()));
+    EXPECT_FALSE(AdminAccountExists());
+}
+
+TEST_F(StartupSequenceTest, CancelledLoginStopsTheProgram)
+{
+    const char *cancels[] = {"TarvolimiaLoginCloseLabel", "escape", "closebox"};
+    for (const char *cancel : cancels) {
+        WriteValidStartFile();
+        ModalDriver driver;
+        driver.Expect<TTarvolimiaLoginForm>([cancel](TTarvolimiaLoginForm &login) {
+            const QString how = QString::fromLatin1(cancel);
+            if (how == QLatin1String("escape"))
+                QTest::keyClick(login.TarvolimiaLoginEdit1, Qt::Key_Escape);
+            else if (how == QLatin1String("closebox"))
+                ClickCloseBox(login);
+            else
+                ClickChild(login, how);
+        });
+        ExpectNotice<TTarvolimiaMessageForm>(driver, kLoginCancelled, &opener);
+        RunSequence(driver);
+        EXPECT_FALSE(form->isVisible()) << cancel;
+        form.reset();
+    }
+}
+
+TEST_F(StartupSequenceTest, AdministratorInAnyCaseAndAUserCalledFuxelAreAdministrators)
+{
+    FillAllDictionaries();
+    ASSERT_TRUE(CreateAdminAccount(QStringLiteral("fuxel")));
+    WriteUserFile(OrdinaryUser(QStringLiteral("FUXEL"), QStringLiteral("inne")));
+    WriteUserFile(OrdinaryUser(QStringLiteral("anowak"), QStringLiteral("pw"), {1300}));
+    const struct
+    {
+        const char *identifier;
+        const char *password;
+        bool administrator;
+    } logins[] = {{"FuXeL", "fuxel", true}, {"fuxel", "inne", true}, {"anowak", "pw", false}};
+    for (const auto &login : logins) {
+        WriteValidStartFile();
+        ModalDriver driver;
+        Login(driver, QString::fromLatin1(login.identifier), QString::fromLatin1(login.password));
+        RunSequence(driver);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(IsAdministrator, login.administrator) << login.identifier;
+        EXPECT_EQ(form->TarvolimiaMainMoreMenuSetup->Label()->isHidden(), !login.administrator);
+        EXPECT_EQ(LowerAscii(CurrentUser.Identifier), QString::fromLatin1(login.identifier).toLower());
+        form.reset();
+    }
+}
+
+TEST_F(StartupSequenceTest, OnlyEmptyDictionariesAreFilled)
+{
+    FillAllDictionaries();
+    QDir(DictionaryFolder(Dictionary::Tasks)).removeRecursively();
+    ASSERT_TRUE(CreateAdminAccount(QStringLiteral("fuxel")));
+    WriteValidStartFile();
+
+    ProgressWatch progress;
+    // While the dictionaries are written, the progress window blocks the main window: a main window closed
+    // meanwhile would leave the program running with nothing on screen.
+    bool mainWindowBlocked = false;
+    progress.whileShown = [&] {
+        mainWindowBlocked = dynamic_cast<TTarvolimiaProgressForm *>(QApplication::activeModalWidget()) != nullptr;
+    };
+    ModalDriver driver;
+    Login(driver, QStringLiteral("fuxel"), QStringLiteral("fuxel"));
+    RunSequence(driver);
+    EXPECT_EQ(progress.shown, 1);
+    EXPECT_TRUE(mainWindowBlocked);
+    EXPECT_EQ(FileCount(Dictionary::Tasks), 301 + 1241) << "the folder is created at start, then filled";
+    for (Dictionary dictionary : kFilled) {
+        if (dictionary != Dictionary::Tasks) {
+            EXPECT_EQ(FileCount(dictionary), 1);
+        }
+    }
+    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the hourglass is gone";
+}
+
+TEST_F(StartupSequenceTest, NoEmptyDictionaryNoProgressWindow)
+{
+    FillAllDictionaries();
+    ASSERT_TRUE(CreateAdminAccount(QStringLiteral("fuxel")));
+    WriteValidStartFile();
+    ProgressWatch progress;
+    ModalDriver driver;
+    Login(driver, QStringLiteral("fuxel"), QStringLiteral("fuxel"));
+    RunSequence(driver);
+    EXPECT_EQ(progress.shown, 0);
+}
+
+TEST_F(StartupSequenceTest, FirstStartWritesTheAdministratorAndEveryDefaultOnce)
+{
+    WriteValidStartFile();
+    {
+        ModalDriver driver;
+        Login(driver, QStringLiteral("fuxel"), QStringLiteral("fuxel"));
+        RunSequence(driver);
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(AdminAccountExists());
+    const std::map<Dictionary, int> expected{
+        {Dictionary::Competences, 44},    {Dictionary::Roles, 3},
+        {Dictionary::Education, 6},       {Dictionary::Tools, 16},
+        {Dictionary::WorkConditions, 20}, {Dictionary::Learning, 16},
+        {Dictionary::Years, 8},           {Dictionary::Specialisations, 162},
+        {Dictionary::Certificates, 48},   {Dictionary::Events, 21},
+        {Dictionary::Kpis, 234},          {Dictionary::Tasks, 301 + 1241},
+    };
+    for (const auto &[dictionary, count] : expected)
+        EXPECT_EQ(FileCount(dictionary), count);
+
+    // The user file holds no password as typed.
+    for (const QString &name : QDir(UserFolder()).entryList(QDir::Files)) {
+        QFile file(UserFolder() + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(ReadUserData(UserFolder() + name).contains(QStringLiteral("\tfuxel\t")));
+    }
+
+    form.reset();
+    const int users = static_cast<int>(QDir(UserFolder()).entryList(QDir::Files).size());
+    WriteValidStartFile();
+    ProgressWatch progress;
+    ModalDriver again;
+    Login(again, QStringLiteral("fuxel"), QStringLiteral("fuxel"));
+    RunSequence(again);
+    EXPECT_EQ(progress.shown, 0);
+    EXPECT_EQ(FileCount(Dictionary::Tasks), 301 + 1241);
+    EXPECT_EQ(QDir(UserFolder()).entryList(QDir::Files).size(), users) << "no second administrator";
+}
+
+} // namespace
