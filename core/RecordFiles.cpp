@@ -7,6 +7,7 @@
 #include "platform/System.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace
 {
@@ -61,6 +62,22 @@ QString RecordFilePath(const QString &folder, const QString &kind, const QString
     if (!IsPlainId(id))
         return QString();
     return folder + QStringLiteral("zavo.") + kind + QLatin1Char('.') + id + QStringLiteral(".xml");
+}
+
+QString ExistingRecordFilePath(const QString &folder, const QString &kind, const QString &id)
+{
+    const QString path = RecordFilePath(folder, kind, id);
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const QString wanted = LowerAscii(path.sliced(folder.size()));
+    std::vector<Platform::FolderEntry> entries;
+    if (Platform::ListFolder(folder, entries)) {
+        for (const Platform::FolderEntry &entry : entries) {
+            if (entry.isFile && LowerAscii(entry.name) == wanted)
+                return folder + entry.name;
+        }
+    }
+    return path;
 }
 
 QStringList DataFolderTree()

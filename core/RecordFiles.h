@@ -22,6 +22,11 @@ bool IsPlainId(const QString &id);
 // as a missing file.
 QString RecordFilePath(const QString &folder, const QString &kind, const QString &id);
 
+// The file of an existing record. Usually the path RecordFilePath makes; a record whose file name differs from it
+// only in the case of its letters (a file copied by hand, "ZAVO.Comp.ABC.xml") is listed under its lower-cased
+// id, and this finds its file on file systems that keep letter case. Empty when the id is not plain.
+QString ExistingRecordFilePath(const QString &folder, const QString &kind, const QString &id);
+
 // Every folder of the data tree, in creation order: ProgramDir + "help/", then the record folders under DataDir.
 QStringList DataFolderTree();
 

@@ -37,7 +37,7 @@ QString DictionaryFolder(Dictionary dictionary)
 
 QString EntryPath(Dictionary dictionary, const QString &id)
 {
-    return RecordFilePath(DictionaryFolder(dictionary), DictionaryConstants(dictionary).infix, id);
+    return ExistingRecordFilePath(DictionaryFolder(dictionary), DictionaryConstants(dictionary).infix, id);
 }
 
 QString EntryNameText(const QString &name)
@@ -52,7 +52,7 @@ bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name,
 {
     const DictionaryInfo &info = DictionaryConstants(dictionary);
     entryId = NewRecordId();
-    const QString path = EntryPath(dictionary, entryId);
+    const QString path = RecordFilePath(DictionaryFolder(dictionary), info.infix, entryId);
     XmlLines lines;
     return CreateXmlFile(path, QStringLiteral("body")) && LoadXmlLines(path, lines) &&
            AddXmlNode(lines, QStringLiteral("body"), info.element) &&

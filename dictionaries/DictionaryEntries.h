@@ -16,7 +16,7 @@
 // DataDir + the dictionary's folder.
 QString DictionaryFolder(Dictionary dictionary);
 
-// The entry's file; empty when the id is not a plain file-name part.
+// The file of an existing entry (see ExistingRecordFilePath); empty when the id is not a plain file-name part.
 QString EntryPath(Dictionary dictionary, const QString &id);
 
 // A name as it is saved: trimmed (TrimText), and each TAB inside it turned into a space, because cards and profiles

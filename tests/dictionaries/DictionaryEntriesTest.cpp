@@ -228,4 +228,25 @@ TEST_F(DictionaryEntriesTest, TheProfileEditorsScanKeepsTheLetterCaseOfTheFileNa
     EXPECT_EQ(Scan(Dictionary::Competences, IdCase::AsFound)[0].id, QStringLiteral("AbCdEf12"));
 }
 
+TEST_F(DictionaryEntriesTest, AnEntryWhoseFileNameHasCapitalsCanBeReadCorrectedAndDeleted)
+{
+    const QString folder = DictionaryFolder(Dictionary::Competences);
+    const QString path = folder + QStringLiteral("ZAVO.Comp.ABC.xml");
+    WriteBytes(path, RecordBytes("competence", {{"name", EncodeText(QStringLiteral("Coaching"))}}));
+    ASSERT_EQ(Scan(Dictionary::Competences).size(), 1u);
+    const QString id = Scan(Dictionary::Competences)[0].id;
+    ASSERT_EQ(id, QStringLiteral("abc"));
+
+    QString name, note;
+    ASSERT_TRUE(LoadEntry(Dictionary::Competences, id, name, note));
+    EXPECT_EQ(name, QStringLiteral("Coaching"));
+    ASSERT_TRUE(WriteChangedEntry(Dictionary::Competences, id, QStringLiteral("Mentoring"), QString(), QString()));
+    ASSERT_TRUE(LoadEntry(Dictionary::Competences, id, name, note));
+    EXPECT_EQ(name, QStringLiteral("Mentoring"));
+    ASSERT_TRUE(WriteDeletedEntry(Dictionary::Competences, id));
+    EXPECT_TRUE(Scan(Dictionary::Competences).empty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("ZAVO.Comp.ABC.xml")})
+        << "the one file was changed in place, no second file made";
+}
+
 } // namespace
