@@ -1,5 +1,7 @@
 #include "core/TextCoding.h"
 
+#include <array>
+
 namespace
 {
 
@@ -61,40 +63,47 @@ QString DecodeText(const QString &encoded)
     const auto index = [&](qsizetype at) { return SymbolIndex(encoded[at]); };
     const quint16 expected =
         static_cast<quint16>(index(1) * 4096 + (index(2) - 16) * 256 + index(3) * 16 + (index(4) - 16));
-    QString text;
-    text.reserve(encoded.size() / 2);
+    // Every group is at least two symbols long, so the text never outgrows this.
+    QString text(encoded.size() / 2, Qt::Uninitialized);
+    QChar *out = text.data();
+    qsizetype length = 0;
     quint16 sum = 0;
     qsizetype at = 5;
     while (at < encoded.size()) {
         const QChar marker = encoded[at];
-        const qsizetype length = marker == QLatin1Char('@') ? 5 : marker == QLatin1Char('#') ? 4 : 2;
-        if (at + length > encoded.size())
+        const qsizetype groupLength = marker == QLatin1Char('@') ? 5 : marker == QLatin1Char('#') ? 4 : 2;
+        if (at + groupLength > encoded.size())
             return QString();
         int unit = 0;
-        if (length == 5)
+        if (groupLength == 5)
             unit = index(at + 1) * 4096 + index(at + 2) * 256 + index(at + 3) * 16 + index(at + 4) - 4112;
-        else if (length == 4)
+        else if (groupLength == 4)
             unit = index(at + 1) * 256 + index(at + 2) * 16 + index(at + 3) - 256;
         else
             unit = index(at) * 16 + index(at + 1) - 16;
         // Damaged symbols can push a unit out of range; it wraps as the checksum does and the checksum rejects it.
         const quint16 code = static_cast<quint16>(unit);
-        text += QChar(code);
+        out[length++] = QChar(code);
         sum = static_cast<quint16>(sum + code);
-        at += length;
+        at += groupLength;
     }
-    return sum == expected ? text : QString();
+    if (sum != expected)
+        return QString();
+    text.truncate(length);
+    return text;
 }
 
 int SymbolIndex(QChar c)
 {
-    for (int i = 0; i < 16; ++i) {
-        if (c.unicode() == FirstAlphabet[i])
-            return i;
-    }
-    for (int i = 0; i < 16; ++i) {
-        if (c.unicode() == SecondAlphabet[i])
-            return 16 + i;
-    }
-    return 0;
+    // Decoding looks up every symbol, so the two alphabets are folded into one table once.
+    static const std::array<qint8, 128> table = [] {
+        std::array<qint8, 128> indexes{};
+        for (int i = 15; i >= 0; --i)
+            indexes[SecondAlphabet[i]] = static_cast<qint8>(16 + i);
+        for (int i = 15; i >= 0; --i)
+            indexes[FirstAlphabet[i]] = static_cast<qint8>(i);
+        return indexes;
+    }();
+    const char16_t u = c.unicode();
+    return u < table.size() ? table[u] : 0;
 }
