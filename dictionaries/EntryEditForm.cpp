@@ -24,15 +24,6 @@ const QString kNoName = QStringLiteral("Aby zapisać dane elementu musi ona posi
 const QString kNameTaken = QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie "
                                           "wybierz przycisk \"Zapisz\".");
 
-QLabel *AddCaption(QWidget *parent, const QString &name, const QString &caption, QPoint position)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 EntryEditForm::EntryEditForm(const EntryEditSetup &setup) : ConventionDialog(594, 222, setup.caption), setup_(setup)
@@ -45,10 +36,7 @@ EntryEditForm::EntryEditForm(const EntryEditSetup &setup) : ConventionDialog(594
     HelpText = AddMemo(this, name("HelpText"), QRect(70, 8, 516, 50));
     Bevel2 = AddBevel(this, name("Bevel2"), QRect(8, 64, 578, 2));
     Label1 = AddCaption(this, name("Label1"), QStringLiteral("Nazwa"), QPoint(8, 75));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(name("Edit1"));
-    Edit1->setGeometry(70, 72, 516, 21);
-    Edit1->setMaxLength(kNameLength);
+    Edit1 = AddEdit(this, name("Edit1"), QRect(70, 72, 516, 21), kNameLength);
     Label2 = AddCaption(this, name("Label2"), QStringLiteral("Uwagi"), QPoint(8, 102));
     Edit2 = new Platform::MemoEdit(this);
     Edit2->setObjectName(name("Edit2"));

@@ -20,35 +20,17 @@ namespace
 
 constexpr int kFieldLength = 32;
 
-QLineEdit *AddEdit(QWidget *parent, const QString &name, const QRect &rect)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(rect);
-    edit->setMaxLength(kFieldLength);
-    return edit;
-}
-
-QLabel *AddLabel(QWidget *parent, const QString &name, const QString &caption, QPoint position)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 TTarvolimiaLoginForm::TTarvolimiaLoginForm() : ConventionDialog(394, 164, QStringLiteral("Identyfikacja użytkownika"))
 {
     TarvolimiaLoginHelpText = AddMemo(this, QStringLiteral("TarvolimiaLoginHelpText"), QRect(8, 8, 378, 50));
     TarvolimiaLoginLabel1 =
-        AddLabel(this, QStringLiteral("TarvolimiaLoginLabel1"), QStringLiteral("Identyfikator"), QPoint(8, 73));
-    TarvolimiaLoginEdit1 = AddEdit(this, QStringLiteral("TarvolimiaLoginEdit1"), QRect(96, 68, 290, 22));
+        AddCaption(this, QStringLiteral("TarvolimiaLoginLabel1"), QStringLiteral("Identyfikator"), QPoint(8, 73));
+    TarvolimiaLoginEdit1 = AddEdit(this, QStringLiteral("TarvolimiaLoginEdit1"), QRect(96, 68, 290, 22), kFieldLength);
     TarvolimiaLoginLabel2 =
-        AddLabel(this, QStringLiteral("TarvolimiaLoginLabel2"), QStringLiteral("Hasło"), QPoint(8, 101));
-    TarvolimiaLoginEdit2 = AddEdit(this, QStringLiteral("TarvolimiaLoginEdit2"), QRect(96, 96, 290, 22));
+        AddCaption(this, QStringLiteral("TarvolimiaLoginLabel2"), QStringLiteral("Hasło"), QPoint(8, 101));
+    TarvolimiaLoginEdit2 = AddEdit(this, QStringLiteral("TarvolimiaLoginEdit2"), QRect(96, 96, 290, 22), kFieldLength);
     TarvolimiaLoginEdit2->setEchoMode(QLineEdit::Password);
 
     TarvolimiaLoginView = new ImageButton(this, QStringLiteral("TarvolimiaLoginView"), QStringLiteral("View"),

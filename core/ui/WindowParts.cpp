@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 
 QFont TahomaFont(int pixelSize, bool bold)
 {
@@ -40,4 +41,22 @@ Platform::ReadOnlyMemo *AddMemo(QWidget *parent, const QString &name, const QRec
     memo->setObjectName(name);
     memo->setGeometry(rect);
     return memo;
+}
+
+QLabel *AddCaption(QWidget *parent, const QString &name, const QString &caption, QPoint position)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *AddEdit(QWidget *parent, const QString &name, const QRect &rect, int maxLength)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(rect);
+    edit->setMaxLength(maxLength);
+    return edit;
 }

@@ -4,11 +4,13 @@
 // findChild.
 
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace Platform
@@ -26,6 +28,12 @@ QLabel *AddPicture(QWidget *parent, const QString &name, const QString &picture,
 
 // A sunken separator line along the longer side of rect.
 QFrame *AddBevel(QWidget *parent, const QString &name, const QRect &rect);
+
+// A caption label at position, as wide as its text.
+QLabel *AddCaption(QWidget *parent, const QString &name, const QString &caption, QPoint position);
+
+// A one-line edit taking at most maxLength characters.
+QLineEdit *AddEdit(QWidget *parent, const QString &name, const QRect &rect, int maxLength);
 
 // The read-only help or message box.
 Platform::ReadOnlyMemo *AddMemo(QWidget *parent, const QString &name, const QRect &rect);
