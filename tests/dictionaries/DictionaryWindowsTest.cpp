@@ -38,6 +38,7 @@
 
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -217,13 +218,7 @@ void ExpectChild(
 
 TEST_F(DictionaryWindowsTest, ReferenceWindowsHaveTheirGeometryPartsAndPictures)
 {
-    struct Part
-    {
-        const char *name;
-        QRect rect; // size 0 x 0: only the position is fixed
-        const char *text = nullptr;
-    };
-    const std::vector<Part> listParts = {
+    const std::vector<LayoutPart> listParts = {
         {"Image1", QRect(8, 8, 48, 48)},
         {"HelpText", QRect(70, 8, 516, 50)},
         {"List", QRect(8, 72, 578, 265)},
@@ -238,7 +233,7 @@ TEST_F(DictionaryWindowsTest, ReferenceWindowsHaveTheirGeometryPartsAndPictures)
         {"CloseImage", QRect(506, 381, 24, 24)},
         {"CloseLabel", QRect(536, 390, 0, 0), "Zamknij"},
     };
-    const std::vector<Part> editParts = {
+    const std::vector<LayoutPart> editParts = {
         {"Image1", QRect(8, 8, 48, 48)},          {"HelpText", QRect(70, 8, 516, 50)},
         {"Label1", QRect(8, 75, 0, 0), "Nazwa"},  {"Edit1", QRect(70, 72, 516, 21)},
         {"Label2", QRect(8, 102, 0, 0), "Uwagi"}, {"Edit2", QRect(70, 99, 516, 78)},
@@ -252,7 +247,7 @@ TEST_F(DictionaryWindowsTest, ReferenceWindowsHaveTheirGeometryPartsAndPictures)
         QWidget *window;
         QString prefix;
         QSize size;
-        const std::vector<Part> &parts;
+        const std::vector<LayoutPart> &parts;
     } windows[] = {{&list, kList, QSize(594, 412), listParts}, {&edit, kEdit, QSize(594, 222), editParts}};
     for (const auto &w : windows) {
         SCOPED_TRACE(w.prefix.toStdString());
@@ -260,23 +255,7 @@ TEST_F(DictionaryWindowsTest, ReferenceWindowsHaveTheirGeometryPartsAndPictures)
         QApplication::processEvents();
         EXPECT_EQ(w.window->size(), w.size);
         EXPECT_EQ(w.window->minimumSize(), w.window->maximumSize());
-        std::vector<const QWidget *> placed;
-        for (const Part &part : w.parts) {
-            const auto *widget = w.window->findChild<QWidget *>(w.prefix + QLatin1String(part.name));
-            ASSERT_TRUE(widget) << part.name;
-            if (part.rect.size().isEmpty())
-                EXPECT_EQ(widget->pos(), part.rect.topLeft()) << part.name;
-            else
-                EXPECT_EQ(widget->geometry(), part.rect) << part.name;
-            if (part.text) {
-                EXPECT_EQ(qobject_cast<const QLabel *>(widget)->text(), QString::fromUtf8(part.text));
-            }
-            // Captions in the face used keep inside the window and clear of each other.
-            EXPECT_TRUE(w.window->rect().contains(widget->geometry())) << part.name;
-            for (const QWidget *other : placed)
-                EXPECT_FALSE(widget->geometry().intersects(other->geometry())) << part.name << " overlaps";
-            placed.push_back(widget);
-        }
+        ExpectLayout(*w.window, w.parts, w.prefix);
         const auto *picture = w.window->findChild<QLabel *>(w.prefix + QStringLiteral("Image1"));
         EXPECT_EQ(picture->pixmap().toImage(), LoadPicture(QStringLiteral("Dictionaries")).toImage());
         w.window->close();

@@ -20,6 +20,7 @@
 
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -128,20 +129,13 @@ protected:
     std::unique_ptr<TStartMainForm> launcher;
 };
 
-struct Part
-{
-    std::string name;
-    QRect rect; // a label's size follows its text, so only its position is given (size 0 x 0)
-    const char *text = nullptr;
-};
-
 struct Layout
 {
     const char *name;
     std::function<std::unique_ptr<QWidget>()> make;
     const char *caption;
     QSize size;
-    std::vector<Part> parts;
+    std::vector<LayoutPart> parts;
 };
 
 TEST_F(StartWindowsTest, WindowsHaveTheirCaptionsGeometryTextsAndFixedColours)
@@ -190,19 +184,14 @@ TEST_F(StartWindowsTest, WindowsHaveTheirCaptionsGeometryTextsAndFixedColours)
         EXPECT_EQ(form->size(), layout.size);
         EXPECT_EQ(form->minimumSize(), form->maximumSize());
         EXPECT_EQ(Active(form.get(), QPalette::Window), kSkyBlue);
-        for (const Part &part : layout.parts) {
+        ExpectLayout(*form, layout.parts);
+        for (const LayoutPart &part : layout.parts) {
             const QWidget *widget = form->findChild<QWidget *>(QString::fromStdString(part.name));
             ASSERT_TRUE(widget) << part.name;
-            if (part.rect.size().isEmpty())
-                EXPECT_EQ(widget->pos(), part.rect.topLeft()) << part.name;
-            else
-                EXPECT_EQ(widget->geometry(), part.rect) << part.name;
-            EXPECT_TRUE(form->rect().contains(widget->geometry())) << part.name;
             if (const auto *label = qobject_cast<const QLabel *>(widget)) {
                 EXPECT_EQ(Active(label, QPalette::WindowText), kBlue) << part.name;
                 EXPECT_EQ(Active(label, QPalette::Window), kSkyBlue) << part.name;
                 if (part.text) {
-                    EXPECT_EQ(label->text(), QString::fromUtf8(part.text));
                     EXPECT_TRUE(label->font().bold());
                     EXPECT_FALSE(label->font().underline());
                 }

@@ -19,6 +19,7 @@
 
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +47,6 @@ const QString kErrorText = QStringLiteral(
     "może być spowodowany błędami zapisu lub ingerencji. Aktualnie odczytane/zapisane dane mogą być błędne. Proszę o "
     "zaistniałej sytuacji poinformować Państwa dział IT.");
 
-struct Part
-{
-    std::string name;
-    QRect rect; // a label's size follows its text, so only its position is given (size 0 x 0)
-    const char *text = nullptr;
-};
-
 struct Layout
 {
     const char *name;
@@ -64,7 +58,7 @@ struct Layout
     const char *helpName;
     QString help;
     const char *focusName;
-    std::vector<Part> parts;
+    std::vector<LayoutPart> parts;
 };
 
 template <class Form> std::unique_ptr<QWidget> Make(const QString &text = QString())
@@ -79,7 +73,7 @@ template <class Form> std::unique_ptr<QWidget> Make(const QString &text = QStrin
     return form;
 }
 
-std::vector<Part> NoticeParts(const char *prefix)
+std::vector<LayoutPart> NoticeParts(const char *prefix)
 {
     const auto name = [prefix](const char *part) { return std::string(prefix) + part; };
     return {
@@ -169,27 +163,7 @@ TEST(CommonDialogsTest, EachDialogHasItsCaptionGeometryPartsAndHelpText)
         EXPECT_EQ(form->windowTitle(), QString::fromUtf8(layout.caption));
         EXPECT_EQ(form->size(), layout.size);
         EXPECT_EQ(form->minimumSize(), form->maximumSize());
-        for (const Part &part : layout.parts) {
-            const QWidget *widget = form->findChild<QWidget *>(QString::fromStdString(part.name));
-            ASSERT_TRUE(widget) << part.name;
-            if (part.rect.size().isEmpty())
-                EXPECT_EQ(widget->pos(), part.rect.topLeft()) << part.name;
-            else
-                EXPECT_EQ(widget->geometry(), part.rect) << part.name;
-            if (part.text) {
-                EXPECT_EQ(qobject_cast<const QLabel *>(widget)->text(), QString::fromUtf8(part.text));
-            }
-        }
-        // Captions in the face used keep to their places: inside the window, clear of each other.
-        for (std::size_t i = 0; i < layout.parts.size(); ++i) {
-            const QWidget *a = form->findChild<QWidget *>(QString::fromStdString(layout.parts[i].name));
-            EXPECT_TRUE(form->rect().contains(a->geometry())) << layout.parts[i].name;
-            for (std::size_t j = i + 1; j < layout.parts.size(); ++j) {
-                const QWidget *b = form->findChild<QWidget *>(QString::fromStdString(layout.parts[j].name));
-                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                    << layout.parts[i].name << " and " << layout.parts[j].name;
-            }
-        }
+        ExpectLayout(*form, layout.parts);
         const auto *picture = form->findChild<QLabel *>(QString::fromLatin1(layout.pictureName));
         ASSERT_TRUE(picture);
         EXPECT_FALSE(picture->pixmap().isNull());
