@@ -17,7 +17,8 @@ fi
 started_program_runs() {
     local cmdline
     for cmdline in /proc/[0-9]*/cmdline; do
-        case "$(tr '\0' ' ' <"$cmdline" 2>/dev/null)" in
+        # A process may end between the listing and the read; its file is then gone.
+        case "$({ tr '\0' ' ' <"$cmdline"; } 2>/dev/null)" in
         "$bin/program.zavo "* | "$bin/instaluj.rv3381 "*) return 0 ;;
         esac
     done
