@@ -13,8 +13,10 @@
 
 #include <QCollator>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -74,6 +76,7 @@ EntryListForm::EntryListForm(const EntryListSetup &setup)
     List->setItemDelegate(new ItemHeightDelegate(List));
     List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List->installEventFilter(this);
+    List->viewport()->installEventFilter(this);
 
     Bevel9 = AddBevel(this, name("Bevel9"), QRect(8, 373 + dy, 578, 2));
     Add = new ImageButton(this, name("Add"), QStringLiteral("Add"), QStringLiteral("Utwórz"), QPoint(8, 343 + dy),
@@ -134,6 +137,21 @@ bool EntryListForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == List && event->type() == QEvent::KeyRelease)
         ListKeyUp();
+    if (watched == List && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Ctrl+Space would take the selection away; a list box always keeps its chosen item.
+        if (key->key() == Qt::Key_Space && key->modifiers().testFlag(Qt::ControlModifier))
+            return true;
+    }
+    if (watched == List->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QModelIndex index = List->indexAt(mouse->position().toPoint());
+        // A click below the items, or a Ctrl+click on the chosen one, would leave nothing selected.
+        if (!index.isValid() ||
+            (mouse->modifiers().testFlag(Qt::ControlModifier) && List->selectionModel()->isSelected(index)))
+            return true;
+    }
     return ConventionDialog::eventFilter(watched, event);
 }
 
