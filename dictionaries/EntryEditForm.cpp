@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 
 namespace
 {
@@ -96,11 +97,14 @@ void EntryEditForm::LoadEntry()
 {
     Busy = true;
     Edit1->clear();
+    Edit1->setMaxLength(kNameLength);
     Edit2->clear();
     if (!EntryId.isEmpty()) {
         QString name;
         QString note;
         if (ReadEntry(EntryId, name, note)) {
+            // The limit is for typing: a longer name from the file is shown and saved whole.
+            Edit1->setMaxLength(qMax(kNameLength, static_cast<int>(name.size())));
             Edit1->setText(name);
             Edit2->setPlainText(note);
         } else {
@@ -146,9 +150,10 @@ void EntryEditForm::SaveImageClick()
 void EntryEditForm::SaveEntry()
 {
     Busy = true;
-    // Line breaks are stored as the platform's memo gives them, CR LF.
-    QString note = Edit2->toPlainText();
-    note.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // Line breaks are stored as the platform's memo gives them, CR LF. The raw text keeps every other character as
+    // it stands (the plain text would turn no-break spaces into spaces at every save).
+    QString note = Edit2->document()->toRawText();
+    note.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     if (!WriteEntry(EntryId, TrimText(Edit1->text()), TrimText(note)))
         ShowCriticalError(this);
     Busy = false;

@@ -27,17 +27,31 @@ template <class Edit> void MemoEdit::UserEdit(Edit edit)
     edit();
     userEdit_ = false;
     // The document is cut once the edit is complete, never from inside its change signal.
-    const int length = document()->characterCount() - 1;
+    const int length = StoredLength();
     if (maxLength_ == 0 || length <= maxLength_ || changeEnd_ < 0)
         return;
-    // Only what this edit inserted is cut; a longer text the program set stays.
-    const int excess = length - maxLength_;
-    const int end = qMin(changeEnd_, length);
+    // Only what this edit inserted is cut, from its end; a longer text the program set stays.
+    const int end = qMin(changeEnd_, document()->characterCount() - 1);
     QTextCursor cursor(document());
-    cursor.setPosition(qMax(changeStart_, end - excess));
+    cursor.setPosition(changeStart_);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    const QString inserted = cursor.selectedText();
+    int excess = length - maxLength_;
+    int cut = 0;
+    while (excess > 0 && cut < inserted.size()) {
+        ++cut;
+        excess -= inserted[inserted.size() - cut] == QChar::ParagraphSeparator ? 2 : 1;
+    }
+    cursor.setPosition(end - cut);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     setTextCursor(cursor);
+}
+
+int MemoEdit::StoredLength() const
+{
+    // Characters plus one more for each line break, which is stored as CR LF.
+    return document()->characterCount() - 1 + document()->blockCount() - 1;
 }
 
 void MemoEdit::keyPressEvent(QKeyEvent *event)

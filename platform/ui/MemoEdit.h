@@ -16,7 +16,7 @@ class MemoEdit : public QPlainTextEdit
 public:
     explicit MemoEdit(QWidget *parent = nullptr);
 
-    // 0: no limit. Counted in UTF-16 units, a line break as one.
+    // 0: no limit. Counted in UTF-16 units, a line break as two, as the note is stored with CR LF.
     void setMaxLength(int length);
     int maxLength() const { return maxLength_; }
 
@@ -28,6 +28,7 @@ protected:
 private:
     template <class Edit> void UserEdit(Edit edit);
     void NoteChange(int position, int charsRemoved, int charsAdded);
+    int StoredLength() const;
 
     int maxLength_ = 0;
     bool userEdit_ = false;

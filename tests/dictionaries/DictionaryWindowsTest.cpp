@@ -932,14 +932,16 @@ TEST_F(DictionaryWindowsTest, TheEditorLimitsTypingAndStoresNoteLineBreaksAsCrLf
     driver.Expect<TTarvolimiaLibraryCompetencesEditForm>([](TTarvolimiaLibraryCompetencesEditForm &form) {
         WaitStarted(form, kEdit);
         auto *name = form.findChild<QLineEdit *>(kEdit + QStringLiteral("Edit1"));
-        name->setText(QString(300, QLatin1Char('a')));
+        name->clear();
+        QTest::keyClicks(name, QString(300, QLatin1Char('a')));
         EXPECT_EQ(name->text().size(), 256);
+        // A line break counts two, as it is stored as CR LF.
         auto *note = form.findChild<Platform::MemoEdit *>(kEdit + QStringLiteral("Edit2"));
-        note->setPlainText(QString(1022, QLatin1Char('b')));
+        note->setPlainText(QString(1021, QLatin1Char('b')));
         note->moveCursor(QTextCursor::End);
         QTest::keyClick(note, Qt::Key_Return);
         QTest::keyClicks(note, QStringLiteral("cde"));
-        EXPECT_EQ(note->toPlainText(), QString(1022, QLatin1Char('b')) + QStringLiteral("\nc"));
+        EXPECT_EQ(note->toPlainText(), QString(1021, QLatin1Char('b')) + QStringLiteral("\nc"));
         note->setPlainText(QStringLiteral("  pierwsza\ndruga  \n"));
         ClickChild(form, kEdit + QStringLiteral("SaveLabel"));
     });
@@ -949,6 +951,53 @@ TEST_F(DictionaryWindowsTest, TheEditorLimitsTypingAndStoresNoteLineBreaksAsCrLf
     EXPECT_EQ(DecodeText(GetXmlValue(lines, QStringLiteral("body/competence/note"))),
               QStringLiteral("pierwsza\r\ndruga"));
     EXPECT_EQ(DecodeText(GetXmlValue(lines, QStringLiteral("body/competence/name"))), QString(256, QLatin1Char('a')));
+}
+
+TEST_F(DictionaryWindowsTest, TheChosenItemStaysChosenWhateverTheMouseDoes)
+{
+    NewEntry(QStringLiteral("Analizowanie"));
+    NewEntry(QStringLiteral("Coaching"));
+    ModalDriver driver;
+    TTarvolimiaLibraryCompetencesForm list;
+    RunList(driver, list, [&](TTarvolimiaLibraryCompetencesForm &form) {
+        QListWidget *items = ListOf(form);
+        ClickItem(form, QStringLiteral("Coaching"));
+        ASSERT_EQ(Selected(form), QStringLiteral("Coaching"));
+        const QPoint below(10, items->visualItemRect(items->item(1)).bottom() + 40);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+        EXPECT_EQ(Selected(form), QStringLiteral("Coaching")) << "a click below the items";
+        const QPoint chosen = items->visualItemRect(items->item(1)).center();
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::ControlModifier, chosen);
+        EXPECT_EQ(Selected(form), QStringLiteral("Coaching")) << "Ctrl+click on the chosen item";
+        QTest::keyClick(items, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_EQ(Selected(form), QStringLiteral("Coaching")) << "Ctrl+Space";
+        EXPECT_TRUE(form.findChild<ImageButton *>(kList + QStringLiteral("Corect"))->IsEnabled());
+    });
+    ManageList(nullptr, list);
+}
+
+TEST_F(DictionaryWindowsTest, AnEntryIsSavedUnchangedWhenOnlyOpenedAndSaved)
+{
+    // A name longer than the typing limit (a file edited by hand) and a note with no-break spaces, a line
+    // separator and CR LF line breaks come back as they were.
+    const QString name = QString(300, QLatin1Char('n'));
+    const QString note = QString::fromUtf8("a\u00a0b\r\nc\u2028d");
+    QString id;
+    ASSERT_TRUE(WriteNewEntry(Dictionary::Competences, id, name, QString(), note));
+    TTarvolimiaLibraryCompetencesEditForm edit;
+    edit.EntryId = id;
+    edit.OtherNameKeys = QStringLiteral("\t");
+    ModalDriver driver;
+    driver.Expect<TTarvolimiaLibraryCompetencesEditForm>([&](TTarvolimiaLibraryCompetencesEditForm &form) {
+        WaitStarted(form, kEdit);
+        EXPECT_EQ(NameShown(form), name);
+        ClickChild(form, kEdit + QStringLiteral("SaveLabel"));
+    });
+    EXPECT_EQ(ExecModal(nullptr, edit), 1);
+    XmlLines lines;
+    ASSERT_TRUE(LoadXmlLines(EntryFile(id), lines));
+    EXPECT_EQ(DecodeText(GetXmlValue(lines, QStringLiteral("body/competence/name"))), name);
+    EXPECT_EQ(DecodeText(GetXmlValue(lines, QStringLiteral("body/competence/note"))), note);
 }
 
 } // namespace
