@@ -6,6 +6,7 @@
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
+#include "tests/support/ProgramFolders.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
@@ -17,18 +18,9 @@
 namespace
 {
 
-class UserFilesTest : public ::testing::Test
+class UserFilesTest : public ProgramFoldersTest
 {
 protected:
-    void SetUp() override
-    {
-        ResetProgramState();
-        ProgramDir = DataDir = dir.filePath(QStringLiteral("prog/"));
-        ConfigDir = dir.filePath(QStringLiteral("config/zumt/zavo/"));
-        CreateDataFolderTree();
-        QDir().mkpath(ConfigDir);
-    }
-
     // Writes a user file whose data leaf holds the given text, encoded; a null text writes no data leaf.
     QString WriteUser(const QString &id, const QString &decoded)
     {
@@ -44,20 +36,7 @@ protected:
         return path;
     }
 
-    void WriteStartFile(const QString &parameter)
-    {
-        const QString path = StartFilePath();
-        XmlLines lines;
-        ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
-        ASSERT_TRUE(LoadXmlLines(path, lines));
-        ASSERT_TRUE(SetXmlValue(lines, QStringLiteral("body/parameter"), parameter));
-        ASSERT_TRUE(SaveXmlLines(path, lines));
-        ASSERT_TRUE(ReformatXmlFile(path, 2));
-    }
-
     QStringList UserFiles() const { return QDir(UserFolder()).entryList(QDir::Files); }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(UserFilesTest, CreateAdminAccountStoresAHashNeverThePassword)
@@ -140,16 +119,16 @@ TEST_F(UserFilesTest, StartFileCheck)
 
     EXPECT_FALSE(CheckStartFile()) << "missing";
 
-    WriteStartFile(EncodeText(handshake));
+    WriteStartFileWith(EncodeText(handshake));
     EXPECT_TRUE(CheckStartFile());
 
     const QString encoded = EncodeText(handshake);
     QString tampered = encoded;
     tampered[10] = tampered[10] == QLatin1Char('Q') ? QLatin1Char('7') : QLatin1Char('Q');
-    WriteStartFile(tampered);
+    WriteStartFileWith(tampered);
     EXPECT_FALSE(CheckStartFile()) << "one symbol changed";
 
-    WriteStartFile(EncodeText(handshake.chopped(1)));
+    WriteStartFileWith(EncodeText(handshake.chopped(1)));
     EXPECT_FALSE(CheckStartFile()) << "one character missing";
 
     QFile::remove(StartFilePath());

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
 #include "core/TextCoding.h"
+#include "tests/support/ProgramFolders.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -159,19 +160,9 @@ private:
     void (*oldHandler)(int) = nullptr;
 };
 
-class DefaultWritersTest : public ::testing::Test
+class DefaultWritersTest : public ProgramFoldersTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ResetProgramState();
-        ProgramDir = dir.path() + QLatin1Char('/');
-        DataDir = ProgramDir;
-        CreateDataFolderTree();
-    }
-    void TearDown() override { ResetProgramState(); }
-
     static QString Folder(Dictionary dictionary) { return DictionaryFolder(dictionary); }
 
     // A folder path that lies below a regular file, so nothing can be created in it.
@@ -181,8 +172,6 @@ protected:
         QFile(file).open(QIODevice::WriteOnly);
         return file + QLatin1Char('/');
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(DefaultWritersTest, EmptyFoldersReceiveExactlyTheBuiltInContents)

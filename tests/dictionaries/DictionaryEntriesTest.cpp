@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
 #include "core/TextCoding.h"
+#include "tests/support/ProgramFolders.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
@@ -39,27 +40,15 @@ QByteArray RecordBytes(const char *element, const QList<std::pair<const char *, 
     return bytes + "  </" + element + ">\r\n</body>\r\n";
 }
 
-class DictionaryEntriesTest : public ::testing::Test
+class DictionaryEntriesTest : public ProgramFoldersTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ResetProgramState();
-        ProgramDir = dir.path() + QLatin1Char('/');
-        DataDir = ProgramDir;
-        CreateDataFolderTree();
-    }
-    void TearDown() override { ResetProgramState(); }
-
     static std::vector<EntryRow> Scan(Dictionary dictionary, IdCase idCase = IdCase::Lower)
     {
         std::vector<EntryRow> rows;
         ScanEntries(dictionary, rows, idCase);
         return rows;
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(DictionaryEntriesTest, ANewEntryHoldsNameFurtherLeafAndNoteTrimmedAndInOrder)

@@ -1,5 +1,6 @@
-// Starts the built program.zavo as a person's launcher would: a fresh program folder, a fresh configuration folder
-// with a valid start file, no display. A program that accepted its start waits in the login dialog.
+// Starts the built program.zavo as a person's launcher would: a fresh program folder (no data tree yet), a fresh
+// configuration folder with a valid start file, no display. A program that accepted its start waits in the login
+// dialog.
 
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
@@ -7,6 +8,7 @@
 #include "core/UserFiles.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
+#include "tests/support/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,12 +79,7 @@ protected:
 TEST_F(ProgramProcessTest, AValidStartReachesTheLoginDialog)
 {
     const QString startFile = StartFilePath();
-    XmlLines lines;
-    ASSERT_TRUE(CreateXmlFile(startFile, QStringLiteral("body")));
-    ASSERT_TRUE(LoadXmlLines(startFile, lines));
-    ASSERT_TRUE(SetXmlValue(lines, QStringLiteral("body/parameter"), EncodeText(StartFileHandshake())));
-    ASSERT_TRUE(SaveXmlLines(startFile, lines));
-    ASSERT_TRUE(ReformatXmlFile(startFile, 2));
+    WriteStartFileWith(EncodeText(StartFileHandshake()));
 
     Start();
     // The start file is consumed and the first administrator written; then the program waits for a login, so it

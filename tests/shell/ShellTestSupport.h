@@ -10,6 +10,7 @@
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
 #include "shell/TarvolimiaMainCode.h"
+#include "tests/support/ProgramFolders.h"
 
 #include <QDir>
 
@@ -21,18 +22,6 @@ inline MainFormFolders TestFolders()
     QString appData = ConfigDir;
     appData.chop(QStringLiteral("zumt/zavo/").size());
     return MainFormFolders{ProgramDir, appData};
-}
-
-inline void WriteStartFileWith(const QString &parameter)
-{
-    QDir().mkpath(ConfigDir);
-    const QString path = StartFilePath();
-    XmlLines lines;
-    ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
-    ASSERT_TRUE(LoadXmlLines(path, lines));
-    ASSERT_TRUE(SetXmlValue(lines, QStringLiteral("body/parameter"), parameter));
-    ASSERT_TRUE(SaveXmlLines(path, lines));
-    ASSERT_TRUE(ReformatXmlFile(path, 2));
 }
 
 inline void WriteValidStartFile()
