@@ -42,6 +42,17 @@ int TextToInt(const QString &text);
 // True when CurrentUserRights holds the code; knows nothing of the administrator.
 bool HasRight(int code);
 
+// The rights of a list window: its base code opens it and is tested by the opener; the others guard its buttons.
+struct ListRights
+{
+    int base = 0;
+
+    int Create() const { return base + 1; }  // "Utwórz"
+    int Correct() const { return base + 3; } // "Popraw"
+    int Delete() const { return base + 4; }  // "Usuń"
+    int Pick() const { return base + 5; }    // "Pobierz" (prints, for cards)
+};
+
 // Waits while processing pending events, so windows stay responsive; ends at once when the end tick overflows.
 void WaitMilliseconds(quint32 milliseconds);
 

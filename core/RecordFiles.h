@@ -36,6 +36,15 @@ void CreateDataFolderTree();
 // Sets "body/<element>/hidden" to "1" and saves; the file stays.
 bool SoftDeleteRecord(const QString &path, const QString &element);
 
+// A listed record: its name, decoded and never empty; a further value as stored (a group, an owning task), empty
+// where the kind has none; its id.
+struct EntryRow
+{
+    QString name;
+    QString further;
+    QString id;
+};
+
 struct FolderScanResult
 {
     int candidates = 0; // names starting with "zavo" (and of the wanted kind)

@@ -4,8 +4,8 @@
 // the table's edit caption. The named edit dialogs only supply their help text; those of the grouped dictionaries
 // and of the actions also supply the group or owning task they write (FurtherValue).
 
+#include "core/ui/EntryEditForm.h"
 #include "dictionaries/DictionaryTable.h"
-#include "dictionaries/EntryEditForm.h"
 
 class DictionaryEditForm : public EntryEditForm
 {

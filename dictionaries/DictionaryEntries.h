@@ -36,13 +36,6 @@ bool WriteChangedEntry(Dictionary dictionary, const QString &entryId, const QStr
 // Soft delete: hidden "1"; the file stays.
 bool WriteDeletedEntry(Dictionary dictionary, const QString &entryId);
 
-struct EntryRow
-{
-    QString name;    // decoded, never empty
-    QString further; // group or owning task as stored, empty for the other dictionaries
-    QString id;
-};
-
 enum class IdCase
 {
     Lower,  // as every list keeps it

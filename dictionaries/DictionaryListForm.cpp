@@ -1,7 +1,8 @@
 #include "dictionaries/DictionaryListForm.h"
 
+#include "core/ui/EntryEditForm.h"
 #include "core/ui/WindowOpening.h"
-#include "dictionaries/EntryEditForm.h"
+#include "dictionaries/DictionaryEntries.h"
 
 EntryListSetup DictionaryListSetup(Dictionary dictionary, const QString &prefix, const QString &helpText)
 {
@@ -11,7 +12,7 @@ EntryListSetup DictionaryListSetup(Dictionary dictionary, const QString &prefix,
     setup.caption = info.listCaption;
     setup.helpText = helpText;
     setup.picture = QStringLiteral("Dictionaries");
-    setup.rightsBase = info.rightsBase;
+    setup.rights = info.rights;
     setup.deleteSwitch = info.deleteSwitch;
     setup.deleteQuestion = info.deleteQuestion;
     return setup;

@@ -4,8 +4,8 @@
 // caption, rights, delete switch and delete question come from the table, and "Utwórz" and "Popraw" open the
 // dictionary's own edit dialog. The named list windows only supply their edit dialog and help text.
 
+#include "core/ui/EntryListForm.h"
 #include "dictionaries/DictionaryTable.h"
-#include "dictionaries/EntryListForm.h"
 
 #include <memory>
 

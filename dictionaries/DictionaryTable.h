@@ -4,6 +4,8 @@
 // they are named, which element they hold, the rights of the list window's buttons, the delete switch, the window
 // captions and class names. Windows take these values from here, never from literals of their own.
 
+#include "core/Helpers.h"
+
 #include <QString>
 
 #include <vector>
@@ -44,19 +46,14 @@ struct DictionaryInfo
     QString infix;   // the kind part of the file names
     QString element; // the one element under "body"
     FurtherLeaf furtherLeaf;
-    bool scanByInfix;     // tasks and actions share a folder, so their scans also look at the infix
-    int rightsBase;       // opens the list; tested by the opener
+    bool scanByInfix; // tasks and actions share a folder, so their scans also look at the infix
+    ListRights rights;
     QString deleteSwitch; // configuration key of the switch that enables "Usuń"
     QString listCaption;
     QString editCaption;
     QString deleteQuestion;
     QString listClass;
     QString editClass;
-
-    int CreateRight() const { return rightsBase + 1; }  // "Utwórz"
-    int CorrectRight() const { return rightsBase + 3; } // "Popraw"
-    int DeleteRight() const { return rightsBase + 4; }  // "Usuń"
-    int PickRight() const { return rightsBase + 5; }    // "Pobierz"
 
     // The leaf name of furtherLeaf: "group", "task", or empty.
     QString FurtherLeafName() const;

@@ -2,7 +2,6 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/ImageButton.h"
-#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
 #include "launcher/StartTypeCode.h"
 #include "platform/ui/ReadOnlyMemo.h"
@@ -13,18 +12,16 @@ TStartMessageForm::TStartMessageForm() : ConventionDialog(394, 126, QStringLiter
     StartMessageBevel9 = AddBevel(this, QStringLiteral("StartMessageBevel9"), QRect(8, 87, 378, 2));
     StartMessageClose = new ImageButton(this, QStringLiteral("StartMessageClose"), QStringLiteral("Cancel"),
                                         QStringLiteral("Zamknij"), QPoint(306, 95), QPoint(336, 104));
+    SetFixedColours(kStartBackColor, kStartTextColor, kStartEditColor, false);
     connect(StartMessageClose, &ImageButton::Clicked, this, &TStartMessageForm::StartMessageCloseImageClick);
 }
 
 void TStartMessageForm::FormShow()
 {
-    DialogResult = 0;
-    ApplyWindowColours(this, kStartBackColor, kStartTextColor, kStartEditColor, false);
+    BeginFormShow();
     StartMessageInfoText->setPlainText(QStringLiteral("Znaleziono płatną aktualizację programu. W celu zakupu proszę o "
                                                       "kontakt z działem handlowym firmy ZUMT."));
-    ResetLabelFonts();
-    UpdateButtons();
-    StartMessageInfoText->setFocus();
+    EndFormShow(StartMessageInfoText);
 }
 
 bool TStartMessageForm::FormCloseQuery()
@@ -32,9 +29,8 @@ bool TStartMessageForm::FormCloseQuery()
     return StartMessageClose->IsEnabled();
 }
 
-void TStartMessageForm::UpdateButtons()
+void TStartMessageForm::SetButtons()
 {
-    DialogResult = 0;
     StartMessageClose->SetEnabled(true);
 }
 

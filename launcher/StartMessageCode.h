@@ -22,9 +22,9 @@ public:
 protected:
     void FormShow() override;
     bool FormCloseQuery() override;
+    void SetButtons() override;
 
 private:
-    void UpdateButtons();
     void StartMessageCloseImageClick();
 
     Platform::ReadOnlyMemo *StartMessageInfoText;

@@ -2,7 +2,6 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/ImageButton.h"
-#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
 #include "launcher/StartTypeCode.h"
 #include "platform/ui/ReadOnlyMemo.h"
@@ -15,18 +14,17 @@ TStartQuestionForm::TStartQuestionForm() : ConventionDialog(394, 126, QStringLit
                                       QStringLiteral("Instaluj"), QPoint(208, 95), QPoint(238, 103));
     StartQuestionCancel = new ImageButton(this, QStringLiteral("StartQuestionCancel"), QStringLiteral("Cancel"),
                                           QStringLiteral("Rezygnuj"), QPoint(294, 95), QPoint(324, 103));
+    SetFixedColours(kStartBackColor, kStartTextColor, kStartEditColor, false);
     connect(StartQuestionOk, &ImageButton::Clicked, this, &TStartQuestionForm::StartQuestionOkImageClick);
     connect(StartQuestionCancel, &ImageButton::Clicked, this, &TStartQuestionForm::StartQuestionCancelImageClick);
 }
 
 void TStartQuestionForm::FormShow()
 {
-    DialogResult = 0;
-    ApplyWindowColours(this, kStartBackColor, kStartTextColor, kStartEditColor, false);
+    BeginFormShow();
     StartQuestionInfoText->setPlainText(
         QStringLiteral("Znaleziono oraz pobrano bezpłatną aktualizację programu. Czy chcesz ją zainstalować ?"));
-    ResetLabelFonts();
-    UpdateButtons();
+    EndFormShow(nullptr);
 }
 
 bool TStartQuestionForm::FormCloseQuery()
@@ -34,9 +32,8 @@ bool TStartQuestionForm::FormCloseQuery()
     return true;
 }
 
-void TStartQuestionForm::UpdateButtons()
+void TStartQuestionForm::SetButtons()
 {
-    DialogResult = 0;
     StartQuestionOk->SetEnabled(true);
     StartQuestionCancel->SetEnabled(true);
 }

@@ -1,5 +1,8 @@
 #include "core/ui/CommonDialogs.h"
 
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+
 #include "core/ui/TarvolimiaErrorCode.h"
 #include "core/ui/TarvolimiaMessageCode.h"
 #include "core/ui/TarvolimiaQuestionCode.h"
@@ -40,4 +43,13 @@ int AskChoice(QWidget *opener, const QString &optionsText)
     form.OptionsText = optionsText;
     ExecModal(opener, form);
     return form.SelectedIndex;
+}
+
+bool RequireRight(QWidget *opener, int code)
+{
+    if (IsAdministrator || HasRight(code))
+        return true;
+    ShowInformation(opener, QStringLiteral("Brak prawa dostępu do wybranej funkcjonalności. Celem uzyskania prawa "
+                                           "proszę się skontaktować z administratorem programu."));
+    return false;
 }

@@ -22,3 +22,7 @@ bool AskQuestion(QWidget *opener, const QString &questionText);
 // "Wybór": optionsText holds each option followed by a TAB. Gives SelectedIndex: the option confirmed, or -1 (also
 // after confirming an empty list; DialogResult then tells the two apart).
 int AskChoice(QWidget *opener, const QString &optionsText);
+
+// The test of every access right a user meets: true for the administrator or a user holding code; otherwise the
+// refusal "Brak prawa dostępu ..." is shown over opener and the answer is false.
+bool RequireRight(QWidget *opener, int code);

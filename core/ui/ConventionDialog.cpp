@@ -1,7 +1,11 @@
 #include "core/ui/ConventionDialog.h"
 
+#include "core/ProgramState.h"
 #include "core/ui/ImageButton.h"
+#include "core/ui/StartTimer.h"
+#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
+#include "platform/ui/ReadOnlyMemo.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -30,6 +34,71 @@ ConventionDialog::ConventionDialog(int clientWidth, int clientHeight, const QStr
 void ConventionDialog::ResetLabelFonts()
 {
     ::ResetLabelFonts(this);
+}
+
+void ConventionDialog::UpdateButtons()
+{
+    DialogResult = 0;
+    SetButtons();
+}
+
+ConventionDialog::Header ConventionDialog::AddHeader(const QString &picture, const HeaderNames &names,
+                                                     const QString &helpText)
+{
+    const int clientWidth = width();
+    Header header;
+    header.picture = AddPicture(this, names.picture, picture, QRect(8, 8, 48, 48));
+    header.sideRule = AddBevel(this, names.sideRule, QRect(61, 8, 3, 50));
+    header.help = AddMemo(this, names.help, QRect(70, 8, clientWidth - 78, 50));
+    header.underRule = AddBevel(this, names.underRule, QRect(8, 64, clientWidth - 16, 2));
+    helpBox_ = header.help;
+    helpText_ = helpText;
+    return header;
+}
+
+void ConventionDialog::SetFixedColours(qint32 backColor, qint32 textColor, qint32 editColor, bool fontBold)
+{
+    fixedColours_ = true;
+    backColor_ = backColor;
+    textColor_ = textColor;
+    editColor_ = editColor;
+    fontBold_ = fontBold;
+}
+
+void ConventionDialog::BeginFormShow()
+{
+    DialogResult = 0;
+    if (fixedColours_)
+        ApplyWindowColours(this, backColor_, textColor_, editColor_, fontBold_);
+    else
+        ApplySettingsColours(this);
+    if (helpBox_)
+        helpBox_->setPlainText(helpText_);
+}
+
+void ConventionDialog::EndFormShow(QWidget *focusWidget)
+{
+    ResetLabelFonts();
+    UpdateButtons();
+    if (focusWidget)
+        focusWidget->setFocus();
+    if (startTimer_)
+        startTimer_->start();
+}
+
+StartTimer *ConventionDialog::AddStartTimer(const QString &name)
+{
+    startTimer_ = new StartTimer(this, name);
+    connect(startTimer_, &QTimer::timeout, this, &ConventionDialog::StartTimerTimer);
+    return startTimer_;
+}
+
+void ConventionDialog::StartTimerTimer()
+{
+    startTimer_->stop();
+    StartTimerWork();
+    ResetLabelFonts();
+    UpdateButtons();
 }
 
 void ConventionDialog::showEvent(QShowEvent *event)

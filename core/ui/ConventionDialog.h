@@ -7,8 +7,26 @@
 //   FormHide        when the window is hidden.
 // Neither Esc nor Enter closes it; a dialog that wants keys handles them itself. Buttons close it with close(),
 // which goes through FormCloseQuery.
+//
+// It also carries what nearly every window repeats:
+//   - AddHeader: the picture, the rule beside it, the help box and the rule under them;
+//   - BeginFormShow / EndFormShow: the first and last steps of FormShow (result 0, colours and help text; label
+//     fonts, buttons, focus and the start timer);
+//   - UpdateButtons: sets DialogResult to 0, then the window's SetButtons;
+//   - AddStartTimer: the one-shot start timer whose handler runs StartTimerWork, then resets the label fonts and
+//     sets the buttons.
 
 #include <QDialog>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class StartTimer;
+
+namespace Platform
+{
+class ReadOnlyMemo;
+}
 
 class ConventionDialog : public QDialog
 {
@@ -18,6 +36,9 @@ public:
     // Every button label of the window bold and not underlined.
     void ResetLabelFonts();
 
+    // DialogResult back to 0, so a window sets a non-zero result only right before it closes; then the buttons.
+    void UpdateButtons();
+
 protected:
     ConventionDialog(int clientWidth, int clientHeight, const QString &caption);
 
@@ -25,8 +46,56 @@ protected:
     virtual bool FormCloseQuery() { return true; }
     virtual void FormHide() {}
 
+    // Enables the window's buttons for its present state.
+    virtual void SetButtons() {}
+
+    // Object names of the header's components, in the order they stand.
+    struct HeaderNames
+    {
+        QString picture;
+        QString sideRule;
+        QString help;
+        QString underRule;
+    };
+    struct Header
+    {
+        QLabel *picture;
+        QFrame *sideRule;
+        Platform::ReadOnlyMemo *help;
+        QFrame *underRule;
+    };
+
+    // The 48-pixel picture at the top left, a rule beside it, the help box to the right edge and a rule under all
+    // three. helpText goes into the box at every BeginFormShow.
+    Header AddHeader(const QString &picture, const HeaderNames &names, const QString &helpText);
+
+    // The launcher's windows keep these colours instead of the settings'.
+    void SetFixedColours(qint32 backColor, qint32 textColor, qint32 editColor, bool fontBold);
+
+    // DialogResult 0, the window's colours, and the header's help text.
+    void BeginFormShow();
+
+    // Label fonts, buttons, focus to focusWidget (when given), then the start timer (when the window has one).
+    void EndFormShow(QWidget *focusWidget);
+
+    // The window's start timer; its work is StartTimerWork.
+    StartTimer *AddStartTimer(const QString &name);
+    virtual void StartTimerWork() {}
+
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void StartTimerTimer();
+
+    Platform::ReadOnlyMemo *helpBox_ = nullptr;
+    QString helpText_;
+    StartTimer *startTimer_ = nullptr;
+    bool fixedColours_ = false;
+    qint32 backColor_ = 0;
+    qint32 textColor_ = 0;
+    qint32 editColor_ = 0;
+    bool fontBold_ = false;
 };

@@ -2,17 +2,20 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/ImageButton.h"
-#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
 NoticeForm::NoticeForm(const QString &prefix, const QString &caption, const QString &picture, const QString &helpText)
-    : ConventionDialog(394, 230, caption), helpText_(helpText)
+    : ConventionDialog(394, 230, caption)
 {
-    Image1 = AddPicture(this, prefix + QStringLiteral("Image1"), picture, QRect(8, 8, 48, 48));
-    Bevel1 = AddBevel(this, prefix + QStringLiteral("Bevel1"), QRect(61, 8, 3, 50));
-    HelpText = AddMemo(this, prefix + QStringLiteral("HelpText"), QRect(70, 8, 316, 50));
-    Bevel2 = AddBevel(this, prefix + QStringLiteral("Bevel2"), QRect(8, 64, 378, 2));
+    const Header header = AddHeader(picture,
+                                    {prefix + QStringLiteral("Image1"), prefix + QStringLiteral("Bevel1"),
+                                     prefix + QStringLiteral("HelpText"), prefix + QStringLiteral("Bevel2")},
+                                    helpText);
+    Image1 = header.picture;
+    Bevel1 = header.sideRule;
+    HelpText = header.help;
+    Bevel2 = header.underRule;
     InfoText = AddMemo(this, prefix + QStringLiteral("InfoText"), QRect(8, 72, 378, 113));
     Bevel9 = AddBevel(this, prefix + QStringLiteral("Bevel9"), QRect(8, 191, 378, 2));
     Close = new ImageButton(this, prefix + QStringLiteral("Close"), QStringLiteral("Cancel"), QStringLiteral("Zamknij"),
@@ -22,13 +25,9 @@ NoticeForm::NoticeForm(const QString &prefix, const QString &caption, const QStr
 
 void NoticeForm::FormShow()
 {
-    DialogResult = 0;
-    ApplySettingsColours(this);
-    HelpText->setPlainText(helpText_);
+    BeginFormShow();
     InfoText->setPlainText(NoticeText());
-    ResetLabelFonts();
-    UpdateButtons();
-    InfoText->setFocus();
+    EndFormShow(InfoText);
 }
 
 bool NoticeForm::FormCloseQuery()
@@ -36,9 +35,8 @@ bool NoticeForm::FormCloseQuery()
     return Close->IsEnabled();
 }
 
-void NoticeForm::UpdateButtons()
+void NoticeForm::SetButtons()
 {
-    DialogResult = 0;
     Close->SetEnabled(true);
 }
 

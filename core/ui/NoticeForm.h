@@ -27,12 +27,11 @@ protected:
 
     void FormShow() override;
     bool FormCloseQuery() override;
+    void SetButtons() override;
 
 private:
-    void UpdateButtons();
     void CloseImageClick();
 
-    const QString helpText_;
     QLabel *Image1;
     QFrame *Bevel1;
     QFrame *Bevel2;

@@ -1,7 +1,6 @@
 #include "core/ui/TarvolimiaProgressCode.h"
 
 #include "core/ProgramState.h"
-#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
@@ -9,11 +8,16 @@
 
 TTarvolimiaProgressForm::TTarvolimiaProgressForm() : ConventionDialog(394, 230, QStringLiteral("Postęp operacji"))
 {
-    TarvolimiaProgressImage1 =
-        AddPicture(this, QStringLiteral("TarvolimiaProgressImage1"), QStringLiteral("Progress"), QRect(8, 8, 48, 48));
-    TarvolimiaProgressBevel1 = AddBevel(this, QStringLiteral("TarvolimiaProgressBevel1"), QRect(61, 8, 3, 50));
-    TarvolimiaProgressHelpText = AddMemo(this, QStringLiteral("TarvolimiaProgressHelpText"), QRect(70, 8, 316, 50));
-    TarvolimiaProgressBevel2 = AddBevel(this, QStringLiteral("TarvolimiaProgressBevel2"), QRect(8, 64, 378, 2));
+    const Header header =
+        AddHeader(QStringLiteral("Progress"),
+                  {QStringLiteral("TarvolimiaProgressImage1"), QStringLiteral("TarvolimiaProgressBevel1"),
+                   QStringLiteral("TarvolimiaProgressHelpText"), QStringLiteral("TarvolimiaProgressBevel2")},
+                  QStringLiteral("Okienko pojawia się w sytuacji, kiedy program będzie przez chwilę "
+                                 "zajęty wykonywaniem określonych operacji."));
+    TarvolimiaProgressImage1 = header.picture;
+    TarvolimiaProgressBevel1 = header.sideRule;
+    TarvolimiaProgressHelpText = header.help;
+    TarvolimiaProgressBevel2 = header.underRule;
     TarvolimiaProgressInfoText = AddMemo(this, QStringLiteral("TarvolimiaProgressInfoText"), QRect(8, 72, 378, 113));
     TarvolimiaProgressBevel9 = AddBevel(this, QStringLiteral("TarvolimiaProgressBevel9"), QRect(8, 191, 378, 2));
     TarvolimiaProgressBar = new QProgressBar(this);
@@ -26,10 +30,7 @@ TTarvolimiaProgressForm::TTarvolimiaProgressForm() : ConventionDialog(394, 230, 
 
 void TTarvolimiaProgressForm::FormShow()
 {
-    DialogResult = 0;
-    ApplySettingsColours(this);
-    TarvolimiaProgressHelpText->setPlainText(QStringLiteral("Okienko pojawia się w sytuacji, kiedy program będzie "
-                                                            "przez chwilę zajęty wykonywaniem określonych operacji."));
+    BeginFormShow();
     TarvolimiaProgressInfoText->setPlainText(MessageText);
     TarvolimiaProgressInfoText->setFocus();
 }

@@ -2,17 +2,21 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/ImageButton.h"
-#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
 TTarvolimiaQuestionForm::TTarvolimiaQuestionForm() : ConventionDialog(394, 230, QStringLiteral("Decyzja"))
 {
-    TarvolimiaQuestionIconImage = AddPicture(this, QStringLiteral("TarvolimiaQuestionIconImage"),
-                                             QStringLiteral("Question"), QRect(8, 8, 48, 48));
-    TarvolimiaQuestionBevel1 = AddBevel(this, QStringLiteral("TarvolimiaQuestionBevel1"), QRect(61, 8, 3, 50));
-    TarvolimiaQuestionHelpLabel = AddMemo(this, QStringLiteral("TarvolimiaQuestionHelpLabel"), QRect(70, 8, 316, 50));
-    TarvolimiaQuestionBevel2 = AddBevel(this, QStringLiteral("TarvolimiaQuestionBevel2"), QRect(8, 64, 378, 2));
+    const Header header = AddHeader(
+        QStringLiteral("Question"),
+        {QStringLiteral("TarvolimiaQuestionIconImage"), QStringLiteral("TarvolimiaQuestionBevel1"),
+         QStringLiteral("TarvolimiaQuestionHelpLabel"), QStringLiteral("TarvolimiaQuestionBevel2")},
+        QStringLiteral(
+            "Okienko pojawia się zawsze, kiedy należy dokonać wyboru lub potwierdzić czynność do wykonania."));
+    TarvolimiaQuestionIconImage = header.picture;
+    TarvolimiaQuestionBevel1 = header.sideRule;
+    TarvolimiaQuestionHelpLabel = header.help;
+    TarvolimiaQuestionBevel2 = header.underRule;
     TarvolimiaQuestionInfoText = AddMemo(this, QStringLiteral("TarvolimiaQuestionInfoText"), QRect(8, 72, 378, 113));
     TarvolimiaQuestionBevel9 = AddBevel(this, QStringLiteral("TarvolimiaQuestionBevel9"), QRect(8, 191, 378, 2));
     TarvolimiaQuestionOk = new ImageButton(this, QStringLiteral("TarvolimiaQuestionOk"), QStringLiteral("Ok"),
@@ -28,14 +32,9 @@ TTarvolimiaQuestionForm::TTarvolimiaQuestionForm() : ConventionDialog(394, 230, 
 
 void TTarvolimiaQuestionForm::FormShow()
 {
-    DialogResult = 0;
-    ApplySettingsColours(this);
-    TarvolimiaQuestionHelpLabel->setPlainText(QStringLiteral(
-        "Okienko pojawia się zawsze, kiedy należy dokonać wyboru lub potwierdzić czynność do wykonania."));
+    BeginFormShow();
     TarvolimiaQuestionInfoText->setPlainText(QuestionText);
-    ResetLabelFonts();
-    UpdateButtons();
-    TarvolimiaQuestionHelpLabel->setFocus();
+    EndFormShow(TarvolimiaQuestionHelpLabel);
 }
 
 bool TTarvolimiaQuestionForm::FormCloseQuery()
@@ -43,9 +42,8 @@ bool TTarvolimiaQuestionForm::FormCloseQuery()
     return true;
 }
 
-void TTarvolimiaQuestionForm::UpdateButtons()
+void TTarvolimiaQuestionForm::SetButtons()
 {
-    DialogResult = 0;
     TarvolimiaQuestionOk->SetEnabled(true);
     TarvolimiaQuestionCancel->SetEnabled(true);
 }

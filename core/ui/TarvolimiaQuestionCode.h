@@ -25,9 +25,9 @@ public:
 protected:
     void FormShow() override;
     bool FormCloseQuery() override;
+    void SetButtons() override;
 
 private:
-    void UpdateButtons();
     void TarvolimiaQuestionOkImageClick();
     void TarvolimiaQuestionCancelImageClick();
 

@@ -2,18 +2,21 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/ImageButton.h"
-#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/ChoiceCombo.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
 TTarvolimiaSelectForm::TTarvolimiaSelectForm() : ConventionDialog(394, 140, QStringLiteral("Wybór"))
 {
-    TarvolimiaSelectIconImage =
-        AddPicture(this, QStringLiteral("TarvolimiaSelectIconImage"), QStringLiteral("Choice"), QRect(8, 8, 48, 48));
-    TarvolimiaSelectBevel1 = AddBevel(this, QStringLiteral("TarvolimiaSelectBevel1"), QRect(61, 8, 3, 50));
-    TarvolimiaSelectHelpLabel = AddMemo(this, QStringLiteral("TarvolimiaSelectHelpLabel"), QRect(70, 8, 316, 50));
-    TarvolimiaSelectBevel2 = AddBevel(this, QStringLiteral("TarvolimiaSelectBevel2"), QRect(8, 64, 378, 2));
+    const Header header =
+        AddHeader(QStringLiteral("Choice"),
+                  {QStringLiteral("TarvolimiaSelectIconImage"), QStringLiteral("TarvolimiaSelectBevel1"),
+                   QStringLiteral("TarvolimiaSelectHelpLabel"), QStringLiteral("TarvolimiaSelectBevel2")},
+                  QStringLiteral("Okienko pojawia się zawsze, kiedy należy dokonać wyboru spośród kilku opcji."));
+    TarvolimiaSelectIconImage = header.picture;
+    TarvolimiaSelectBevel1 = header.sideRule;
+    TarvolimiaSelectHelpLabel = header.help;
+    TarvolimiaSelectBevel2 = header.underRule;
     TarvolimiaSelectInfoText = new Platform::ChoiceCombo(this);
     TarvolimiaSelectInfoText->setObjectName(QStringLiteral("TarvolimiaSelectInfoText"));
     TarvolimiaSelectInfoText->setGeometry(8, 72, 378, 21);
@@ -30,10 +33,7 @@ TTarvolimiaSelectForm::TTarvolimiaSelectForm() : ConventionDialog(394, 140, QStr
 void TTarvolimiaSelectForm::FormShow()
 {
     SelectedIndex = -1;
-    DialogResult = 0;
-    ApplySettingsColours(this);
-    TarvolimiaSelectHelpLabel->setPlainText(
-        QStringLiteral("Okienko pojawia się zawsze, kiedy należy dokonać wyboru spośród kilku opcji."));
+    BeginFormShow();
 
     // Every option ends with a TAB; text after the last TAB still counts as an option.
     TarvolimiaSelectInfoText->clear();
@@ -47,9 +47,7 @@ void TTarvolimiaSelectForm::FormShow()
     }
     TarvolimiaSelectInfoText->setCurrentIndex(TarvolimiaSelectInfoText->count() > 0 ? 0 : -1);
 
-    ResetLabelFonts();
-    UpdateButtons();
-    TarvolimiaSelectHelpLabel->setFocus();
+    EndFormShow(TarvolimiaSelectHelpLabel);
 }
 
 bool TTarvolimiaSelectForm::FormCloseQuery()
@@ -57,9 +55,8 @@ bool TTarvolimiaSelectForm::FormCloseQuery()
     return true;
 }
 
-void TTarvolimiaSelectForm::UpdateButtons()
+void TTarvolimiaSelectForm::SetButtons()
 {
-    DialogResult = 0;
     TarvolimiaSelectOk->SetEnabled(true);
     TarvolimiaSelectCancel->SetEnabled(true);
 }

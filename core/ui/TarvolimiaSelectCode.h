@@ -29,9 +29,9 @@ public:
 protected:
     void FormShow() override;
     bool FormCloseQuery() override;
+    void SetButtons() override;
 
 private:
-    void UpdateButtons();
     void TarvolimiaSelectOkImageClick();
     void TarvolimiaSelectCancelImageClick();
 

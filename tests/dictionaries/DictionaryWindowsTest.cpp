@@ -845,7 +845,7 @@ TEST_F(DictionaryWindowsTest, UnreadableFilesAreSkippedAndOnlyAnAllUnreadableFol
     }
 }
 
-TEST_F(DictionaryWindowsTest, AMissingEntryFileOnCorrectShowsTheErrorAndSavingStillEnds)
+TEST_F(DictionaryWindowsTest, AnEntryThatCannotBeReadIsNeverSavedOver)
 {
     const QString id = NewEntry(QStringLiteral("Coaching"), QStringLiteral("uwaga"));
     ModalDriver driver;
@@ -854,24 +854,51 @@ TEST_F(DictionaryWindowsTest, AMissingEntryFileOnCorrectShowsTheErrorAndSavingSt
         ASSERT_TRUE(QFile::remove(EntryFile(id)));
         ClickChild(form, kList + QStringLiteral("CorectLabel"));
         EXPECT_EQ(WindowAlpha(&form), 255);
-        EXPECT_EQ(Items(form), QStringList()) << "read again after the dialog returned 1";
+        EXPECT_EQ(Items(form), QStringList{QStringLiteral("Coaching")}) << "not read again after the dialog gave 0";
     });
     driver.Expect<TTarvolimiaLibraryCompetencesEditForm>([&](TTarvolimiaLibraryCompetencesEditForm &edit) {
         WaitStarted(edit, kEdit);
         EXPECT_EQ(NameShown(edit), QString());
-        EXPECT_EQ(NoteShown(edit), QString());
-        EXPECT_EQ(WindowAlpha(&edit), 255);
+        EXPECT_FALSE(edit.findChild<QLabel *>(kEdit + QStringLiteral("SaveLabel"))->isEnabled());
         SetName(edit, QStringLiteral("Coaching"));
         ClickChild(edit, kEdit + QStringLiteral("SaveLabel"));
-        EXPECT_FALSE(edit.isVisible());
-        EXPECT_EQ(DialogResult, 1);
-        EXPECT_EQ(edit.EntryId, id);
+        EXPECT_TRUE(edit.isVisible());
+        ClickChild(edit, kEdit + QStringLiteral("CloseLabel"));
+        EXPECT_EQ(DialogResult, 0);
     });
-    // One error while loading, one while saving.
-    ExpectChild<TTarvolimiaErrorForm>(driver, list);
     ExpectChild<TTarvolimiaErrorForm>(driver, list);
     ManageList(nullptr, list);
     EXPECT_FALSE(QFile::exists(EntryFile(id)));
+}
+
+TEST_F(DictionaryWindowsTest, AFailedSaveKeepsTheDialogOpenWithWhatWasTyped)
+{
+    const QString folder = DictionaryFolder(Dictionary::Competences);
+    ModalDriver driver;
+    TTarvolimiaLibraryCompetencesForm list;
+    RunList(driver, list, [&](TTarvolimiaLibraryCompetencesForm &form) {
+        // A file where the folder should be: no entry file can be written.
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        QFile blocker(folder.chopped(1));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ClickChild(form, kList + QStringLiteral("AddLabel"));
+        EXPECT_EQ(Items(form), QStringList());
+    });
+    driver.Expect<TTarvolimiaLibraryCompetencesEditForm>([&](TTarvolimiaLibraryCompetencesEditForm &edit) {
+        WaitStarted(edit, kEdit);
+        SetName(edit, QStringLiteral("Negocjowanie"));
+        edit.findChild<Platform::MemoEdit *>(kEdit + QStringLiteral("Edit2"))->setPlainText(QStringLiteral("ważne"));
+        ClickChild(edit, kEdit + QStringLiteral("SaveLabel"));
+        EXPECT_TRUE(edit.isVisible());
+        EXPECT_EQ(DialogResult, 0);
+        EXPECT_EQ(NameShown(edit), QStringLiteral("Negocjowanie"));
+        EXPECT_EQ(NoteShown(edit), QStringLiteral("ważne"));
+        EXPECT_TRUE(edit.EntryId.isEmpty());
+        ClickChild(edit, kEdit + QStringLiteral("CloseLabel"));
+    });
+    ExpectChild<TTarvolimiaErrorForm>(driver, list);
+    ManageList(nullptr, list);
 }
 
 TEST_F(DictionaryWindowsTest, AwkwardNamesAndNotesComeBackExactlyExceptTabsInNames)

@@ -1,59 +1,21 @@
-#include "dictionaries/EntryListForm.h"
+#include "core/ui/EntryListForm.h"
 
 #include "core/Config.h"
 #include "core/Helpers.h"
+#include "core/PolishOrder.h"
 #include "core/ProgramState.h"
 #include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
+#include "core/ui/ListParts.h"
 #include "core/ui/StartTimer.h"
-#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowOpening.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
-#include <QCollator>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QListWidget>
-#include <QLocale>
-#include <QMouseEvent>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
-
-namespace
-{
-
-const QString kNoRight = QStringLiteral("Brak prawa dostępu do wybranej funkcjonalności. Celem uzyskania prawa proszę "
-                                        "się skontaktować z administratorem programu.");
-
-constexpr int kItemHeight = 13;
-
-// The list box's fixed item height.
-class ItemHeightDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight);
-    }
-};
-
-// Names in Polish alphabetical order, letter case ignored; equal names keep their scan order.
-std::vector<int> SortedRows(const std::vector<EntryRow> &rows, std::vector<int> listed)
-{
-    QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Comparing directly is cheaper than making a sort key per name: most comparisons end at the first letters.
-    std::stable_sort(listed.begin(), listed.end(), [&](int a, int b) {
-        return collator.compare(rows[static_cast<std::size_t>(a)].name, rows[static_cast<std::size_t>(b)].name) < 0;
-    });
-    return listed;
-}
-
-} // namespace
 
 EntryListForm::EntryListForm(const EntryListSetup &setup)
     : ConventionDialog(594, setup.clientHeight, setup.caption), setup_(setup)
@@ -63,20 +25,15 @@ EntryListForm::EntryListForm(const EntryListSetup &setup)
     // The button rows and the lower rule keep their distance from the bottom edge.
     const int dy = setup_.clientHeight - 412;
 
-    Image1 = AddPicture(this, name("Image1"), setup_.picture, QRect(8, 8, 48, 48));
-    Bevel1 = AddBevel(this, name("Bevel1"), QRect(61, 8, 3, 50));
-    HelpText = AddMemo(this, name("HelpText"), QRect(70, 8, 516, 50));
-    Bevel2 = AddBevel(this, name("Bevel2"), QRect(8, 64, 578, 2));
+    const Header header =
+        AddHeader(setup_.picture, {name("Image1"), name("Bevel1"), name("HelpText"), name("Bevel2")}, setup_.helpText);
+    Image1 = header.picture;
+    Bevel1 = header.sideRule;
+    HelpText = header.help;
+    Bevel2 = header.underRule;
 
-    List = new QListWidget(this);
-    List->setObjectName(name("List"));
-    List->setGeometry(setup_.listRect);
-    List->setSelectionMode(QAbstractItemView::SingleSelection);
-    List->setUniformItemSizes(true);
-    List->setItemDelegate(new ItemHeightDelegate(List));
-    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List = AddEntryList(this, name("List"), setup_.listRect);
     List->installEventFilter(this);
-    List->viewport()->installEventFilter(this);
 
     Bevel9 = AddBevel(this, name("Bevel9"), QRect(8, 373 + dy, 578, 2));
     Add = new ImageButton(this, name("Add"), QStringLiteral("Add"), QStringLiteral("Utwórz"), QPoint(8, 343 + dy),
@@ -89,11 +46,10 @@ EntryListForm::EntryListForm(const EntryListSetup &setup)
                           QPoint(451, 389 + dy));
     Close = new ImageButton(this, name("Close"), QStringLiteral("Cancel"), QStringLiteral("Zamknij"),
                             QPoint(506, 381 + dy), QPoint(536, 390 + dy));
-    Timer = new StartTimer(this, name("StartTimer"));
+    Timer = AddStartTimer(name("StartTimer"));
 
     setTabOrder(HelpText, List);
 
-    connect(Timer, &QTimer::timeout, this, &EntryListForm::StartTimerTimer);
     connect(List, &QListWidget::itemSelectionChanged, this, &EntryListForm::ListClick);
     connect(Add, &ImageButton::Clicked, this, &EntryListForm::AddImageClick);
     connect(Corect, &ImageButton::Clicked, this, &EntryListForm::CorectImageClick);
@@ -113,19 +69,14 @@ void EntryListForm::UpdateExtraButtons(bool) {}
 
 void EntryListForm::FormShow()
 {
-    DialogResult = 0;
+    BeginFormShow();
     SelectedId.clear();
     SelectedName.clear();
     Busy = true;
-    ApplySettingsColours(this);
-    HelpText->setPlainText(setup_.helpText);
     ShowExtras();
     List->clear();
     Busy = false;
-    ResetLabelFonts();
-    UpdateButtons();
-    List->setFocus();
-    Timer->start();
+    EndFormShow(List);
 }
 
 bool EntryListForm::FormCloseQuery()
@@ -137,31 +88,13 @@ bool EntryListForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == List && event->type() == QEvent::KeyRelease)
         ListKeyUp();
-    if (watched == List && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // Ctrl+Space would take the selection away; a list box always keeps its chosen item.
-        if (key->key() == Qt::Key_Space && key->modifiers().testFlag(Qt::ControlModifier))
-            return true;
-    }
-    if (watched == List->viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QModelIndex index = List->indexAt(mouse->position().toPoint());
-        // A click below the items, or a Ctrl+click on the chosen one, would leave nothing selected.
-        if (!index.isValid() ||
-            (mouse->modifiers().testFlag(Qt::ControlModifier) && List->selectionModel()->isSelected(index)))
-            return true;
-    }
     return ConventionDialog::eventFilter(watched, event);
 }
 
-void EntryListForm::StartTimerTimer()
+void EntryListForm::StartTimerWork()
 {
-    Timer->stop();
     LoadList();
     FillList();
-    ResetLabelFonts();
-    UpdateButtons();
     List->setFocus();
 }
 
@@ -185,7 +118,9 @@ void EntryListForm::FillList()
         if (RowListed(Entries[i]))
             listed.push_back(static_cast<int>(i));
     }
-    for (const int row : SortedRows(Entries, std::move(listed))) {
+    SortByPolishName(listed.begin(), listed.end(),
+                     [this](int row) -> const QString & { return Entries[static_cast<std::size_t>(row)].name; });
+    for (const int row : listed) {
         auto *item = new QListWidgetItem(Entries[static_cast<std::size_t>(row)].name);
         item->setData(Qt::UserRole, row);
         List->addItem(item);
@@ -216,9 +151,8 @@ const EntryRow *EntryListForm::SelectedRow() const
     return row < Entries.size() ? &Entries[row] : nullptr;
 }
 
-void EntryListForm::UpdateButtons()
+void EntryListForm::SetButtons()
 {
-    DialogResult = 0;
     const EntryRow *row = SelectedRow();
     SelectedName = row ? row->name : QString();
     SelectedId = row ? TrimText(row->id) : QString();
@@ -234,9 +168,8 @@ void EntryListForm::UpdateButtons()
 bool EntryListForm::CheckRight(int code)
 {
     ResetLabelFonts();
-    if (IsAdministrator || HasRight(code))
+    if (RequireRight(this, code))
         return true;
-    ShowInformation(this, kNoRight);
     UpdateButtons();
     return false;
 }
@@ -283,7 +216,7 @@ void EntryListForm::Reselect(const QString &id)
 
 void EntryListForm::AddImageClick()
 {
-    if (!CheckRight(setup_.rightsBase + 1))
+    if (!CheckRight(setup_.rights.Create()))
         return;
     QString id;
     if (OpenEditor(id, OtherNameKeys(nullptr)) == 1) {
@@ -296,7 +229,7 @@ void EntryListForm::AddImageClick()
 
 void EntryListForm::CorectImageClick()
 {
-    if (!CheckRight(setup_.rightsBase + 3))
+    if (!CheckRight(setup_.rights.Correct()))
         return;
     const EntryRow *row = SelectedRow();
     if (!row)
@@ -313,7 +246,7 @@ void EntryListForm::CorectImageClick()
 
 void EntryListForm::DeleteImageClick()
 {
-    if (!CheckRight(setup_.rightsBase + 4))
+    if (!CheckRight(setup_.rights.Delete()))
         return;
     if (AskQuestion(this, setup_.deleteQuestion)) {
         if (const EntryRow *row = SelectedRow(); row && !DeleteRow(TrimText(row->id)))
@@ -326,7 +259,7 @@ void EntryListForm::DeleteImageClick()
 
 void EntryListForm::GetImageClick()
 {
-    if (!CheckRight(setup_.rightsBase + 5))
+    if (!CheckRight(setup_.rights.Pick()))
         return;
     DialogResult = 1;
     close();

@@ -3,9 +3,10 @@
 // The edit dialog of an entry kept by name: its name ("Nazwa", at most 256 characters) and its note ("Uwagi", at
 // most 1024). The opener sets EntryId (empty for a new entry) and OtherNameKeys, and reads DialogResult and
 // EntryId afterwards:
-//   - DialogResult 1 after "Zapisz" passed its checks and the write was attempted, also when the write failed
-//     (the critical-error dialog has said so); EntryId then holds the id written, a new one for a new entry;
-//   - 0 after "Rezygnuj" or the close box.
+//   - DialogResult 1 after "Zapisz" passed its checks and the entry was written; EntryId then holds the id written,
+//     a new one for a new entry;
+//   - 0 after "Rezygnuj" or the close box. A failed write shows the critical-error dialog and leaves the dialog
+//     open with what the user typed; an entry that could not be read keeps "Zapisz" disabled.
 // "Zapisz" refuses an empty name and a name whose search key stands in OtherNameKeys (TAB, then TAB + key + TAB
 // for every other listed entry). A kind of entry supplies where it is read from and written to.
 
@@ -62,22 +63,23 @@ protected:
     // Name and note of the entry, decoded; false when it cannot be read.
     virtual bool ReadEntry(const QString &id, QString &name, QString &note) = 0;
 
-    // A new entry when id is empty (id then receives its new id, kept even when a later step fails), else the
-    // entry of id anew; false when any step failed.
+    // A new entry when id is empty (id then receives its new id), else the entry of id anew; false when the write
+    // failed.
     virtual bool WriteEntry(QString &id, const QString &name, const QString &note) = 0;
 
     void FormShow() override;
     bool FormCloseQuery() override;
+    void SetButtons() override;
+    void StartTimerWork() override;
 
 private:
-    void StartTimerTimer();
     void Edit1Change();
     void SaveImageClick();
     void CloseImageClick();
-    void UpdateButtons();
     void LoadEntry();
-    void SaveEntry();
+    bool SaveEntry();
 
     const EntryEditSetup setup_;
     bool Busy = false;
+    bool Loaded = false;
 };

@@ -1,11 +1,10 @@
-#include "dictionaries/EntryEditForm.h"
+#include "core/ui/EntryEditForm.h"
 
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/StartTimer.h"
-#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/MemoEdit.h"
 #include "platform/ui/ReadOnlyMemo.h"
@@ -32,10 +31,12 @@ EntryEditForm::EntryEditForm(const EntryEditSetup &setup) : ConventionDialog(594
     const QString &prefix = setup_.prefix;
     const auto name = [&prefix](const char *part) { return prefix + QLatin1String(part); };
 
-    Image1 = AddPicture(this, name("Image1"), setup_.picture, QRect(8, 8, 48, 48));
-    Bevel1 = AddBevel(this, name("Bevel1"), QRect(61, 8, 3, 50));
-    HelpText = AddMemo(this, name("HelpText"), QRect(70, 8, 516, 50));
-    Bevel2 = AddBevel(this, name("Bevel2"), QRect(8, 64, 578, 2));
+    const Header header =
+        AddHeader(setup_.picture, {name("Image1"), name("Bevel1"), name("HelpText"), name("Bevel2")}, setup_.helpText);
+    Image1 = header.picture;
+    Bevel1 = header.sideRule;
+    HelpText = header.help;
+    Bevel2 = header.underRule;
     Label1 = AddCaption(this, name("Label1"), QStringLiteral("Nazwa"), QPoint(8, 75));
     Edit1 = AddEdit(this, name("Edit1"), QRect(70, 72, 516, 21), kNameLength);
     Label2 = AddCaption(this, name("Label2"), QStringLiteral("Uwagi"), QPoint(8, 102));
@@ -48,12 +49,11 @@ EntryEditForm::EntryEditForm(const EntryEditSetup &setup) : ConventionDialog(594
                            QPoint(443, 199));
     Close = new ImageButton(this, name("Close"), QStringLiteral("Cancel"), QStringLiteral("Rezygnuj"), QPoint(494, 191),
                             QPoint(524, 200));
-    Timer = new StartTimer(this, name("StartTimer"));
+    Timer = AddStartTimer(name("StartTimer"));
 
     setTabOrder(HelpText, Edit1);
     setTabOrder(Edit1, Edit2);
 
-    connect(Timer, &QTimer::timeout, this, &EntryEditForm::StartTimerTimer);
     connect(Edit1, &QLineEdit::textChanged, this, &EntryEditForm::Edit1Change);
     connect(Save, &ImageButton::Clicked, this, &EntryEditForm::SaveImageClick);
     connect(Close, &ImageButton::Clicked, this, &EntryEditForm::CloseImageClick);
@@ -63,20 +63,16 @@ EntryEditForm::~EntryEditForm() = default;
 
 void EntryEditForm::FormShow()
 {
-    DialogResult = 0;
+    BeginFormShow();
     Busy = true;
-    ApplySettingsColours(this);
     setWindowTitle(setup_.caption);
-    HelpText->setPlainText(setup_.helpText);
+    Loaded = EntryId.isEmpty();
     Edit1->clear();
     Edit1->setEnabled(true);
     Edit2->clear();
     Edit2->setEnabled(true);
     Busy = false;
-    ResetLabelFonts();
-    UpdateButtons();
-    Edit1->setFocus();
-    Timer->start();
+    EndFormShow(Edit1);
 }
 
 bool EntryEditForm::FormCloseQuery()
@@ -84,12 +80,9 @@ bool EntryEditForm::FormCloseQuery()
     return Close->IsEnabled();
 }
 
-void EntryEditForm::StartTimerTimer()
+void EntryEditForm::StartTimerWork()
 {
-    Timer->stop();
     LoadEntry();
-    ResetLabelFonts();
-    UpdateButtons();
     Edit1->setFocus();
 }
 
@@ -99,7 +92,8 @@ void EntryEditForm::LoadEntry()
     Edit1->clear();
     Edit1->setMaxLength(kNameLength);
     Edit2->clear();
-    if (!EntryId.isEmpty()) {
+    Loaded = EntryId.isEmpty();
+    if (!Loaded) {
         QString name;
         QString note;
         if (ReadEntry(EntryId, name, note)) {
@@ -107,6 +101,7 @@ void EntryEditForm::LoadEntry()
             Edit1->setMaxLength(qMax(kNameLength, static_cast<int>(name.size())));
             Edit1->setText(name);
             Edit2->setPlainText(note);
+            Loaded = true;
         } else {
             ShowCriticalError(this);
         }
@@ -114,10 +109,10 @@ void EntryEditForm::LoadEntry()
     Busy = false;
 }
 
-void EntryEditForm::UpdateButtons()
+void EntryEditForm::SetButtons()
 {
-    DialogResult = 0;
-    Save->SetEnabled(true);
+    // An entry that could not be read is never saved over: its file may hold what this dialog cannot show.
+    Save->SetEnabled(Loaded);
     Close->SetEnabled(true);
 }
 
@@ -142,21 +137,28 @@ void EntryEditForm::SaveImageClick()
         UpdateButtons();
         return;
     }
-    SaveEntry();
+    if (!SaveEntry()) {
+        // The dialog stays open with what the user typed, so nothing is lost and the list looks for no new entry.
+        ShowCriticalError(this);
+        ResetLabelFonts();
+        UpdateButtons();
+        return;
+    }
     DialogResult = 1;
     close();
 }
 
-void EntryEditForm::SaveEntry()
+bool EntryEditForm::SaveEntry()
 {
-    Busy = true;
     // Line breaks are stored as the platform's memo gives them, CR LF. The raw text keeps every other character as
     // it stands (the plain text would turn no-break spaces into spaces at every save).
     QString note = Edit2->document()->toRawText();
     note.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    if (!WriteEntry(EntryId, TrimText(Edit1->text()), TrimText(note)))
-        ShowCriticalError(this);
-    Busy = false;
+    QString id = EntryId;
+    if (!WriteEntry(id, TrimText(Edit1->text()), TrimText(note)))
+        return false;
+    EntryId = id;
+    return true;
 }
 
 void EntryEditForm::CloseImageClick()

@@ -15,8 +15,9 @@
 // calls FillList and UpdateButtons when the part changes; a list with more controls places them in its own
 // constructor, fills them in ShowExtras and sets extra buttons in UpdateExtraButtons.
 
+#include "core/Helpers.h"
+#include "core/RecordFiles.h"
 #include "core/ui/ConventionDialog.h"
-#include "dictionaries/DictionaryEntries.h"
 
 #include <QRect>
 #include <QString>
@@ -40,8 +41,8 @@ struct EntryListSetup
     QString prefix;
     QString caption;
     QString helpText;
-    QString picture;        // the window symbol
-    int rightsBase = 0;     // opens the list; tested by the opener
+    QString picture; // the window symbol
+    ListRights rights;
     QString deleteSwitch;   // configuration key of the switch that enables "Usuń"
     QString deleteQuestion; // asked before a delete
     int clientHeight = 412; // the short lists are 284, their buttons and lower rule that much higher
@@ -97,20 +98,19 @@ protected:
     // The row of the selected item; null without a selection.
     const EntryRow *SelectedRow() const;
 
-    // The right test of a button: true for the administrator or a user holding the code; otherwise the refusal is
-    // shown and the buttons are set anew.
+    // The right test of a button (RequireRight); after a refusal the buttons are set anew.
     bool CheckRight(int code);
 
     void LoadList();
     void FillList();
-    void UpdateButtons();
 
     void FormShow() override;
     bool FormCloseQuery() override;
+    void SetButtons() override;
+    void StartTimerWork() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void StartTimerTimer();
     void ListClick();
     void ListKeyUp();
     void AddImageClick();

@@ -1,0 +1,70 @@
+#include "core/ui/ListParts.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace
+{
+
+constexpr int kItemHeight = 13;
+
+class ItemHeightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight);
+    }
+};
+
+class KeepChosenItem : public QObject
+{
+public:
+    explicit KeepChosenItem(QListWidget *list) : QObject(list), list_(list)
+    {
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == list_ && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Space && key->modifiers().testFlag(Qt::ControlModifier))
+                return true;
+        }
+        if (watched == list_->viewport() &&
+            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const QModelIndex index = list_->indexAt(mouse->position().toPoint());
+            if (!index.isValid() ||
+                (mouse->modifiers().testFlag(Qt::ControlModifier) && list_->selectionModel()->isSelected(index)))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QListWidget *list_;
+};
+
+} // namespace
+
+QListWidget *AddEntryList(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(rect);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new ItemHeightDelegate(list));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new KeepChosenItem(list);
+    return list;
+}

@@ -1,0 +1,42 @@
+#include "dictionaries/DictionaryWindows.h"
+
+#include "dictionaries/TarvolimiaLibraryCertCode.h"
+#include "dictionaries/TarvolimiaLibraryCompetencesCode.h"
+#include "dictionaries/TarvolimiaLibraryEducationCode.h"
+#include "dictionaries/TarvolimiaLibraryEventCode.h"
+#include "dictionaries/TarvolimiaLibraryLearnCode.h"
+#include "dictionaries/TarvolimiaLibraryRoleCode.h"
+#include "dictionaries/TarvolimiaLibraryToolsCode.h"
+#include "dictionaries/TarvolimiaLibraryWoCoCode.h"
+#include "dictionaries/TarvolimiaLibraryYearCode.h"
+
+std::unique_ptr<DictionaryListForm> CreateDictionaryListForm(Dictionary dictionary)
+{
+    switch (dictionary) {
+    case Dictionary::Competences:
+        return std::make_unique<TTarvolimiaLibraryCompetencesForm>();
+    case Dictionary::Roles:
+        return std::make_unique<TTarvolimiaLibraryRoleForm>();
+    case Dictionary::Education:
+        return std::make_unique<TTarvolimiaLibraryEducationForm>();
+    case Dictionary::Tools:
+        return std::make_unique<TTarvolimiaLibraryToolsForm>();
+    case Dictionary::WorkConditions:
+        return std::make_unique<TTarvolimiaLibraryWoCoForm>();
+    case Dictionary::Learning:
+        return std::make_unique<TTarvolimiaLibraryLearnForm>();
+    case Dictionary::Years:
+        return std::make_unique<TTarvolimiaLibraryYearForm>();
+    case Dictionary::Certificates:
+        return std::make_unique<TTarvolimiaLibraryCertForm>();
+    case Dictionary::Events:
+        return std::make_unique<TTarvolimiaLibraryEventForm>();
+    case Dictionary::Specialisations:
+    case Dictionary::Kpis:
+    case Dictionary::Tasks:
+    case Dictionary::Actions:
+    case Dictionary::Profiles:
+        break;
+    }
+    return nullptr;
+}
