@@ -15,14 +15,15 @@
 #include <QTextStream>
 #include <QTransform>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <numbers>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // One palette for everything keeps the set looking like a family.
 const QColor Green(0x3C, 0xAA, 0x4A);
@@ -358,8 +359,8 @@ QPainterPath letterI(qreal cx, qreal top, qreal height, qreal width)
 {
     const qreal dotR = width * 0.62;
     QPainterPath i = circle(cx, top + dotR, dotR);
-    return i.united(rrect(cx - width / 2, top + dotR * 2 + width * 0.55, width, height - dotR * 2 - width * 0.55,
-                          width * 0.3));
+    return i.united(
+        rrect(cx - width / 2, top + dotR * 2 + width * 0.55, width, height - dotR * 2 - width * 0.55, width * 0.3));
 }
 
 void drawInformation(QPainter &p)
@@ -680,7 +681,8 @@ void drawMenuBack(QPainter &p)
 
 // ---------------------------------------------------------------- output
 
-struct Picture {
+struct Picture
+{
     QString folder;
     QString name;
     int size;
@@ -847,8 +849,8 @@ int main(int argc, char **argv)
         // Smaller pages as well, so details can be inspected without downscaling.
         const size_t perPage = 20;
         for (size_t first = 0, page = 1; first < sheet.size(); first += perPage, ++page) {
-            const std::vector<std::pair<QString, QImage>> part(
-                sheet.begin() + first, sheet.begin() + std::min(sheet.size(), first + perPage));
+            const std::vector<std::pair<QString, QImage>> part(sheet.begin() + first,
+                                                               sheet.begin() + std::min(sheet.size(), first + perPage));
             QString pagePath = contactPath;
             pagePath.replace(QLatin1String(".png"), QString("-%1.png").arg(page));
             contactSheet(part, pagePath, 5);

@@ -80,7 +80,10 @@ TEST_F(XmlStoreTest, LoadSplitsLinesAsWritten)
         {"UTF-8 text", "<a>zażółć €</a>\r\n", {QStringLiteral("<a>zażółć €</a>")}},
         {"a line that is not UTF-8 loads empty", "ok\r\n\xff\xfe bad\r\nok2", {"ok", "", "ok2"}},
         {"binary content", QByteArray("\x00\x01\x80\r\n", 5), {""}},
-        {"a BOM opening the file is dropped", "\xEF\xBB\xBF" "a\r\nb", {"a", "b"}},
+        {"a BOM opening the file is dropped",
+         "\xEF\xBB\xBF"
+         "a\r\nb",
+         {"a", "b"}},
         {"so is one opening a later line",
          "a\r\n\xEF\xBB\xBF"
          "b\r\n",

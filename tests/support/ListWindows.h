@@ -1,0 +1,45 @@
+#pragma once
+
+// Driving list windows as a person would: the list box, buttons and start timer of a window whose components are
+// named prefix + "List", prefix + "AddLabel" ... (every list window and the menus built like them).
+
+#include "core/ui/WindowOpening.h"
+
+#include <QString>
+#include <QStringList>
+
+#include "tests/support/ModalDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+class QListWidget;
+class QWidget;
+
+// Processes events until the window's start timer (prefix + "StartTimer") has run; any window it opened was
+// answered inside.
+void WaitStarted(QWidget &window, const QString &prefix);
+
+QListWidget *ListOf(QWidget &window, const QString &prefix);
+QStringList Items(QWidget &window, const QString &prefix);
+
+// The text of the selected item, or "-" when none is selected.
+QString Selected(QWidget &window, const QString &prefix);
+
+void ClickItem(QWidget &window, const QString &text, const QString &prefix);
+
+// The enabled buttons by their captions' initials, Utwórz Popraw Usuń Pobierz Zamknij read "ACUPZ" ("Popraw" is C
+// after its picture); "-" for a disabled one.
+QString Buttons(QWidget &window, const QString &prefix);
+
+// Answers the child window of type Form that opener opens next, checking that the opener is hidden meanwhile.
+template <class Form>
+void ExpectChild(
+    ModalDriver &driver, QWidget &opener, std::function<void(Form &)> act = [](Form &form) { ClickCloseBox(form); })
+{
+    driver.Expect<Form>([&opener, act](Form &form) {
+        EXPECT_EQ(WindowAlpha(&opener), 0) << "the opener hides while " << form.metaObject()->className() << " is open";
+        act(form);
+    });
+}
