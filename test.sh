@@ -5,8 +5,11 @@ cd "$(dirname "$0")"
 
 export QT_QPA_PLATFORM=offscreen
 
-# The non-visual core also runs under AddressSanitizer and UndefinedBehaviorSanitizer.
-tools/build.sh build-sanitize -DZAVO_SANITIZE=ON -DZAVO_SANITIZE_ONLY_CORE=ON
+tools/setup.sh
+tools/check-format.sh
+
+# Every test also runs under AddressSanitizer and UndefinedBehaviorSanitizer.
+tools/build.sh build-sanitize -DZAVO_SANITIZE=ON
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
 
 tools/build.sh build

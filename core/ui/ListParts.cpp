@@ -25,10 +25,10 @@ public:
 class KeepChosenItem : public QObject
 {
 public:
-    explicit KeepChosenItem(QListWidget *list) : QObject(list), list_(list)
+    explicit KeepChosenItem(QListWidget *list) : QObject(list), list_(list), viewport_(list->viewport())
     {
         list->installEventFilter(this);
-        list->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
 protected:
@@ -39,7 +39,8 @@ protected:
             if (key->key() == Qt::Key_Space && key->modifiers().testFlag(Qt::ControlModifier))
                 return true;
         }
-        if (watched == list_->viewport() &&
+        // The viewport is compared by its stored address: the filter also sees events while the list is destroyed.
+        if (watched == viewport_ &&
             (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const QModelIndex index = list_->indexAt(mouse->position().toPoint());
@@ -52,6 +53,7 @@ protected:
 
 private:
     QListWidget *list_;
+    QWidget *viewport_;
 };
 
 } // namespace
