@@ -173,6 +173,12 @@ bool LoadConfig()
     return true;
 }
 
+void LoadDefaultSettings()
+{
+    for (const ConfigKey &key : kKeys)
+        ReadKey(key, KeyText(key, nullptr), AppSettings);
+}
+
 bool SaveConfig()
 {
     return WriteKeys(&AppSettings);

@@ -59,6 +59,10 @@ bool CreateDefaultConfig();
 // take their default; flags that are missing or not a number are off.
 bool LoadConfig();
 
+// Every setting at the value a new file holds; for a run whose file can be neither read nor written, so its
+// windows still take their usual colours.
+void LoadDefaultSettings();
+
 // The flag of AppSettings that a configuration key loads ("competencedelete" gives CompetenceDelete); 0 for a key
 // that is not a flag.
 quint8 SettingsFlag(const QString &key);

@@ -110,6 +110,13 @@ void TStartMainForm::ShowPaidUpdate()
     ExecModal(this, form);
 }
 
+void TStartMainForm::ShowInstallerNotStarted()
+{
+    TStartMessageForm form(QStringLiteral("Nie udało się uruchomić instalatora aktualizacji. Zostanie uruchomiony "
+                                          "program w obecnej wersji."));
+    ExecModal(this, form);
+}
+
 void TStartMainForm::StartMainCloseImageClick()
 {
     close();

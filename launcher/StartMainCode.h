@@ -29,6 +29,7 @@ protected:
     void ShowMissingProgram() override;
     bool AskToInstallUpdate() override;
     void ShowPaidUpdate() override;
+    void ShowInstallerNotStarted() override;
 
 private:
     void FormShow();

@@ -6,7 +6,10 @@
 #include "launcher/StartTypeCode.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
-TStartMessageForm::TStartMessageForm() : ConventionDialog(394, 126, QStringLiteral("Informacja"))
+TStartMessageForm::TStartMessageForm() : TStartMessageForm(PaidUpdateText()) {}
+
+TStartMessageForm::TStartMessageForm(const QString &messageText)
+    : ConventionDialog(394, 126, QStringLiteral("Informacja")), messageText_(messageText)
 {
     StartMessageInfoText = AddMemo(this, QStringLiteral("StartMessageInfoText"), QRect(8, 8, 378, 73));
     StartMessageBevel9 = AddBevel(this, QStringLiteral("StartMessageBevel9"), QRect(8, 87, 378, 2));
@@ -19,9 +22,14 @@ TStartMessageForm::TStartMessageForm() : ConventionDialog(394, 126, QStringLiter
 void TStartMessageForm::FormShow()
 {
     BeginFormShow();
-    StartMessageInfoText->setPlainText(QStringLiteral("Znaleziono płatną aktualizację programu. W celu zakupu proszę o "
-                                                      "kontakt z działem handlowym firmy ZUMT."));
+    StartMessageInfoText->setPlainText(messageText_);
     EndFormShow(StartMessageInfoText);
+}
+
+QString TStartMessageForm::PaidUpdateText()
+{
+    return QStringLiteral(
+        "Znaleziono płatną aktualizację programu. W celu zakupu proszę o kontakt z działem handlowym firmy ZUMT.");
 }
 
 bool TStartMessageForm::FormCloseQuery()

@@ -1,6 +1,6 @@
 #pragma once
 
-// The notice of a paid update, with one "Zamknij"; DialogResult is always 0.
+// The launcher's notice with one "Zamknij": the paid update, unless told another text; DialogResult is always 0.
 
 #include "core/ui/ConventionDialog.h"
 
@@ -18,6 +18,10 @@ class TStartMessageForm : public ConventionDialog
 
 public:
     TStartMessageForm();
+    explicit TStartMessageForm(const QString &messageText);
+
+    // The text of the paid-update notice.
+    static QString PaidUpdateText();
 
 protected:
     void FormShow() override;
@@ -26,6 +30,8 @@ protected:
 
 private:
     void StartMessageCloseImageClick();
+
+    QString messageText_;
 
     Platform::ReadOnlyMemo *StartMessageInfoText;
     QFrame *StartMessageBevel9;

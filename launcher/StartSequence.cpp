@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "core/XmlFileIo.h"
+#include "launcher/FileReplacing.h"
 #include "launcher/InstallerSignature.h"
 #include "launcher/StartTypeCode.h"
 #include "launcher/UpdateFiles.h"
@@ -11,8 +12,20 @@
 #include "platform/WebServers.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QUrl>
+
+namespace
+{
+
+// The version text is three short numbers and the signature 64 bytes; anything much longer is not theirs.
+constexpr qint64 kVersionMaxBytes = 64 * 1024;
+constexpr qint64 kSignatureMaxBytes = 4 * 1024;
+// The package is held in memory whole; past the deadline it may go on while it keeps this rate.
+constexpr qint64 kPackageMaxBytes = 512LL * 1024 * 1024;
+constexpr qint64 kPackageMinBytesPerSecond = 16 * 1024;
+
+} // namespace
 
 StartSequenceSettings StartSequenceSettings::Configured()
 {
@@ -43,21 +56,22 @@ StartOutcome StartSequence::Run()
     // A start file that cannot be written makes the main program refuse to run; there is nothing better to do.
     WriteStartFile();
 
-    const UpdateState state = UpdateStateFor(QString::fromUtf8(Download(kVersionPath)));
+    const UpdateState state = UpdateStateFor(QString::fromUtf8(Download(kVersionPath, kVersionMaxBytes)));
     const QString installer = ProgramDir + QString::fromUtf16(kInstallerName);
+    // Only a positive check offers the installer; a file that merely outlived a failed delete never is.
+    bool verified = false;
+    QByteArray signature;
     if (state == FreeUpdate) {
-        FetchInstaller(installer);
-        // Checked on every start, also when the installer was downloaded on an earlier one.
-        if (XmlFileIo::FileExists(installer) && !InstallerIsSigned(installer))
-            QFile::remove(installer);
+        signature = Download(kSignaturePath, kSignatureMaxBytes);
+        verified = PrepareInstaller(installer, signature);
     } else if (state == NoUpdate) {
-        QFile::remove(installer);
+        Remove(installer);
     }
 
-    if (state == FreeUpdate && XmlFileIo::FileExists(installer) && m_windows.AskToInstallUpdate()) {
-        QFile::setPermissions(installer, QFile::permissions(installer) | QFile::ExeOwner | QFile::ExeUser);
-        Start(installer);
-        return StartOutcome::Installer;
+    if (verified && m_windows.AskToInstallUpdate()) {
+        if (StartInstaller(installer, signature))
+            return StartOutcome::Installer;
+        m_windows.ShowInstallerNotStarted();
     }
     if (state == PaidUpdate)
         m_windows.ShowPaidUpdate();
@@ -71,31 +85,79 @@ QUrl StartSequence::ServerUrl(const char *path) const
     return QUrl(QStringLiteral("http://") + m_settings.server + QLatin1String(path));
 }
 
-QByteArray StartSequence::Download(const char *path)
+QByteArray StartSequence::Download(const char *path, qint64 maxBodyBytes)
 {
-    return m_http.Get(ServerUrl(path)).body;
+    Platform::HttpLimits limits;
+    limits.deadlineMs = m_settings.httpDeadlineMs;
+    limits.maxBodyBytes = maxBodyBytes;
+    return m_http.Get(ServerUrl(path), limits).body;
 }
 
-void StartSequence::FetchInstaller(const QString &installer)
+bool StartSequence::PrepareInstaller(const QString &installer, const QByteArray &signature)
+{
+    // Without a key nothing could be offered, so the package is not even fetched.
+    if (m_settings.publicKey.isEmpty() && !m_settings.verifyInstaller) {
+        Remove(installer);
+        return false;
+    }
+    // An installer from an earlier start is used without a new download, after the same check.
+    if (XmlFileIo::FileExists(installer) && !QFileInfo(installer).isSymLink()) {
+        if (IsVerified(installer, signature))
+            return true;
+        Remove(installer);
+        return false;
+    }
+    return FetchInstaller(installer, signature);
+}
+
+bool StartSequence::FetchInstaller(const QString &installer, const QByteArray &signature)
 {
     const QString package = ProgramDir + QString::fromUtf16(kPackageName);
-    // Without a key nothing could be offered, so the package is not even fetched.
-    if (!m_settings.publicKey.isEmpty() && !XmlFileIo::FileExists(installer)) {
-        const Platform::HttpResponse response = m_http.Get(ServerUrl(kPackagePath));
-        if (response.ok) {
-            QSaveFile file(package);
-            if (file.open(QIODevice::WriteOnly) && file.write(response.body) == response.body.size())
-                file.commit();
+    Platform::HttpLimits limits;
+    limits.deadlineMs = m_settings.httpDeadlineMs;
+    limits.minBytesPerSecond = kPackageMinBytesPerSecond;
+    limits.maxBodyBytes = kPackageMaxBytes;
+    const Platform::HttpResponse response = m_http.Get(ServerUrl(kPackagePath), limits);
+    if (response.ok)
+        WriteFileReplacing(package, response.body);
+
+    // Unscrambled under a new name of its own, checked there, and only then given the installer's name.
+    bool verified = false;
+    if (XmlFileIo::FileExists(package) && !QFileInfo(package).isSymLink()) {
+        const QString unscrambled = NewFileBeside(installer);
+        if (!unscrambled.isEmpty()) {
+            verified = UnscrambleInstaller(package, unscrambled) &&
+                       QFile::setPermissions(unscrambled, QFile::permissions(unscrambled) | QFile::ExeOwner) &&
+                       IsVerified(unscrambled, signature) && ReplaceFile(unscrambled, installer);
+            if (!verified)
+                Remove(unscrambled);
         }
     }
-    if (XmlFileIo::FileExists(package))
-        UnscrambleInstaller(package, installer);
-    QFile::remove(package);
+    Remove(package);
+    return verified;
 }
 
-bool StartSequence::InstallerIsSigned(const QString &installer)
+bool StartSequence::IsVerified(const QString &installer, const QByteArray &signature) const
 {
-    return VerifyInstallerSignature(installer, Download(kSignaturePath), m_settings.publicKey);
+    const QFileInfo file(installer);
+    // A signature over nothing is valid, but an empty installer installs nothing.
+    if (!file.isFile() || file.isSymLink() || file.size() == 0)
+        return false;
+    if (m_settings.verifyInstaller)
+        return m_settings.verifyInstaller(installer, signature);
+    return VerifyInstallerSignature(installer, signature, m_settings.publicKey);
+}
+
+bool StartSequence::StartInstaller(const QString &installer, const QByteArray &signature)
+{
+    // Checked again right before the start: the file may have changed while the question was open.
+    if (!IsVerified(installer, signature)) {
+        Remove(installer);
+        return false;
+    }
+    if (!QFile::setPermissions(installer, QFile::permissions(installer) | QFile::ExeOwner | QFile::ExeUser))
+        return false;
+    return Start(installer);
 }
 
 bool StartSequence::Start(const QString &path)
@@ -103,4 +165,11 @@ bool StartSequence::Start(const QString &path)
     if (m_settings.startProgram)
         return m_settings.startProgram(path);
     return Platform::StartProgram(path, ProgramDir);
+}
+
+bool StartSequence::Remove(const QString &path)
+{
+    if (m_settings.removeFile)
+        return m_settings.removeFile(path);
+    return QFile::remove(path);
 }

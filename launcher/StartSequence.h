@@ -24,16 +24,23 @@ public:
     virtual bool AskToInstallUpdate() = 0;
     // A newer major version exists: the paid-update notice, until the user closes it.
     virtual void ShowPaidUpdate() = 0;
+    // The chosen installer could not be started (or no longer passed its check); the main program starts next.
+    virtual void ShowInstallerNotStarted() = 0;
 };
 
 struct StartSequenceSettings
 {
-    QString server;       // host[:port] of the update server
-    QByteArray publicKey; // 32 raw bytes; without it no installer is ever offered
-    int httpTimeoutMs = 10000;
+    QString server;             // host[:port] of the update server
+    QByteArray publicKey;       // 32 raw bytes; without it no installer is ever offered
+    int httpTimeoutMs = 10000;  // the longest pause without progress in a request
+    int httpDeadlineMs = 60000; // the whole of a request; a package's grows while it arrives at a decent rate
     quint32 startWaitMs = 1000; // the pause first, while the window paints itself
     // Starts a program of ProgramDir; when empty, detached with ProgramDir as its working folder.
     std::function<bool(const QString &path)> startProgram;
+    // Deletes a file of ProgramDir; when empty, QFile::remove.
+    std::function<bool(const QString &path)> removeFile;
+    // Checks an installer against its signature; when empty, VerifyInstallerSignature with publicKey.
+    std::function<bool(const QString &installer, const QByteArray &signature)> verifyInstaller;
 
     // The server and key this installation is configured with.
     static StartSequenceSettings Configured();
@@ -56,10 +63,14 @@ public:
 private:
     QUrl ServerUrl(const char *path) const;
     // The body of a successful answer; empty on any failure.
-    QByteArray Download(const char *path);
-    void FetchInstaller(const QString &installer);
-    bool InstallerIsSigned(const QString &installer);
+    QByteArray Download(const char *path, qint64 maxBodyBytes);
+    // True only when a verified installer of at least one byte lies under its name; it may be offered then.
+    bool PrepareInstaller(const QString &installer, const QByteArray &signature);
+    bool FetchInstaller(const QString &installer, const QByteArray &signature);
+    bool IsVerified(const QString &installer, const QByteArray &signature) const;
+    bool StartInstaller(const QString &installer, const QByteArray &signature);
     bool Start(const QString &path);
+    bool Remove(const QString &path);
 
     StartSequenceWindows &m_windows;
     StartSequenceSettings m_settings;

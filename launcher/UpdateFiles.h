@@ -5,8 +5,8 @@
 
 #include <QString>
 
-// Writes ConfigDir + "start.zavo.xml" holding the encoded handshake text, overwriting an older one. False at the
-// first step that fails.
+// Writes ConfigDir + "start.zavo.xml" holding the encoded handshake text, replacing an older one (or anything else
+// of that name but a folder). False at the first step that fails, with the old one left as it was.
 bool WriteStartFile();
 
 // The package is a 256-byte key block followed by the payload; payload byte i becomes byte i XOR K[(i + 1) mod 256]

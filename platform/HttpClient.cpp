@@ -1,11 +1,14 @@
 #include "platform/HttpClient.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+
+#include <limits>
 
 namespace Platform
 {
@@ -17,7 +20,7 @@ HttpClient::HttpClient() : m_manager(std::make_unique<QNetworkAccessManager>())
 
 HttpClient::~HttpClient() = default;
 
-HttpResponse HttpClient::Get(const QUrl &url)
+HttpResponse HttpClient::Get(const QUrl &url, const HttpLimits &limits)
 {
     HttpResponse response;
     if (!url.isValid() || url.host().isEmpty()) {
@@ -32,33 +35,90 @@ HttpResponse HttpClient::Get(const QUrl &url)
     if (!m_userAgent.isEmpty())
         request.setRawHeader("User-Agent", m_userAgent);
 
+    enum class Cut
+    {
+        None,
+        Idle,
+        Deadline,
+        TooLarge,
+    };
+    Cut cut = Cut::None;
+    qint64 received = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+
     std::unique_ptr<QNetworkReply> reply(m_manager->get(request));
     QEventLoop loop;
     QTimer idle;
     idle.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &idle, [&idle] { idle.start(); });
-    QObject::connect(&idle, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
-        timedOut = true;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    const auto stop = [&cut, &reply](Cut why) {
+        if (cut != Cut::None)
+            return;
+        cut = why;
         reply->abort();
+    };
+    const auto tooLarge = [&limits](qint64 size) { return limits.maxBodyBytes >= 0 && size > limits.maxBodyBytes; };
+
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && tooLarge(length.toLongLong()))
+            stop(Cut::TooLarge);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 bytesReceived, qint64 total) {
+        received = bytesReceived;
+        if (tooLarge(bytesReceived) || tooLarge(total))
+            stop(Cut::TooLarge);
+        else
+            idle.start();
+    });
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] { stop(Cut::Idle); });
+    // The time allowed grows with what has arrived, so the timer is checked and set again for the rest.
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        const qint64 earned = limits.minBytesPerSecond > 0 ? received * 1000 / limits.minBytesPerSecond : 0;
+        const qint64 left = limits.deadlineMs + earned - elapsed.elapsed();
+        if (left <= 0)
+            stop(Cut::Deadline);
+        else
+            deadline.start(static_cast<int>(qMin<qint64>(left, std::numeric_limits<int>::max())));
     });
     if (!reply->isFinished()) {
         idle.start(m_timeoutMs);
+        deadline.start(qMax(0, limits.deadlineMs));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     idle.stop();
+    deadline.stop();
 
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (timedOut) {
+    switch (cut) {
+    case Cut::Idle:
         response.error = QStringLiteral("No progress for %1 ms").arg(m_timeoutMs);
-    } else if (reply->error() != QNetworkReply::NoError) {
+        return response;
+    case Cut::Deadline:
+        response.error =
+            QStringLiteral("Not done within the deadline (%1 bytes after %2 ms)").arg(received).arg(elapsed.elapsed());
+        return response;
+    case Cut::TooLarge:
+        response.error = QStringLiteral("Body larger than %1 bytes").arg(limits.maxBodyBytes);
+        return response;
+    case Cut::None:
+        break;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
         response.error = reply->errorString();
     } else if (response.status < 200 || response.status > 299) {
         response.error = QStringLiteral("HTTP status %1").arg(response.status);
     } else {
-        response.ok = true;
         response.body = reply->readAll();
+        if (tooLarge(response.body.size())) {
+            response.body.clear();
+            response.error = QStringLiteral("Body larger than %1 bytes").arg(limits.maxBodyBytes);
+        } else {
+            response.ok = true;
+        }
     }
     return response;
 }

@@ -18,9 +18,20 @@ namespace Platform
 struct HttpResponse
 {
     bool ok = false; // a complete answer with a 2xx status
-    int status = 0;  // the HTTP status; 0 when no answer came (no connection, time-out)
+    int status = 0;  // the HTTP status; 0 when no answer came (no connection, time-out before the head)
     QByteArray body; // the answer's body; empty unless ok
     QString error;   // what went wrong, for logs; empty when ok
+};
+
+// What one request may take. The deadline bounds the whole request, so a server that keeps sending a byte now and
+// then cannot hold it open; with a rate floor the deadline grows by one second for every minBytesPerSecond bytes
+// received, so a large download at a decent speed is never cut off. A body above maxBodyBytes (announced or
+// received; negative for none) ends the request as failed.
+struct HttpLimits
+{
+    int deadlineMs = 60000;
+    qint64 minBytesPerSecond = 0; // 0: the deadline is fixed
+    qint64 maxBodyBytes = 16 * 1024 * 1024;
 };
 
 // One client keeps its cookies from request to request. No proxy, no authentication, redirects are not followed
@@ -41,7 +52,7 @@ public:
     void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
     int Timeout() const { return m_timeoutMs; }
 
-    HttpResponse Get(const QUrl &url);
+    HttpResponse Get(const QUrl &url, const HttpLimits &limits = HttpLimits());
 
 private:
     std::unique_ptr<QNetworkAccessManager> m_manager;

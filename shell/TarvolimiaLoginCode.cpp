@@ -9,6 +9,7 @@
 #include "core/ui/StartTimer.h"
 #include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
+#include "platform/ui/PasswordEdit.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ TTarvolimiaLoginForm::TTarvolimiaLoginForm() : ConventionDialog(394, 164, QStrin
     TarvolimiaLoginLabel2 =
         AddCaption(this, QStringLiteral("TarvolimiaLoginLabel2"), QStringLiteral("Hasło"), QPoint(8, 101));
     TarvolimiaLoginEdit2 = AddEdit(this, QStringLiteral("TarvolimiaLoginEdit2"), QRect(96, 96, 290, 22), kFieldLength);
-    TarvolimiaLoginEdit2->setEchoMode(QLineEdit::Password);
+    Platform::SetPasswordMasked(TarvolimiaLoginEdit2, true);
 
     TarvolimiaLoginView = new ImageButton(this, QStringLiteral("TarvolimiaLoginView"), QStringLiteral("View"),
                                           QStringLiteral("Pokaż hasło"), QPoint(8, 132), QPoint(38, 140));
@@ -157,7 +158,7 @@ void TTarvolimiaLoginForm::TarvolimiaLoginViewImageClick()
 {
     ResetLabelFonts();
     PasswordShown = !PasswordShown;
-    TarvolimiaLoginEdit2->setEchoMode(PasswordShown ? QLineEdit::Normal : QLineEdit::Password);
+    Platform::SetPasswordMasked(TarvolimiaLoginEdit2, !PasswordShown);
     TarvolimiaLoginView->Label()->setText(PasswordShown ? QStringLiteral("Ukryj hasło")
                                                         : QStringLiteral("Pokaż hasło"));
     TarvolimiaLoginView->Label()->adjustSize();

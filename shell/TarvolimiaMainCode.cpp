@@ -142,7 +142,9 @@ void TTarvolimiaMainForm::FormCreate(const MainFormFolders &folders)
 
     if (!IsConfigFileValid())
         CreateDefaultConfig();
-    LoadConfig();
+    // Without a configuration folder there is no file to load; the warning that follows still needs colours.
+    if (!LoadConfig())
+        LoadDefaultSettings();
 
     CurrentUser = LoggedInUser();
     CurrentUserRights.clear();

@@ -1,5 +1,6 @@
 // program.zavo: the main program. It takes no command line; the main window does everything else.
 
+#include "platform/ui/ApplicationSetup.h"
 #include "shell/TarvolimiaMainCode.h"
 
 #include <QApplication>
@@ -7,8 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZUMT - Brevalon"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZUMT - Brevalon"));
+    Platform::SetUpApplication(QStringLiteral("ZUMT - Brevalon"));
 
     TTarvolimiaMainForm form;
     form.show();

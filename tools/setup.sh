@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev
+    qt6-base-dev qt6-translations-l10n
     googletest libgtest-dev libgmock-dev
     libssl-dev
     fonts-liberation fonts-liberation2 fonts-dejavu-core

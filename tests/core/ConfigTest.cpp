@@ -329,6 +329,16 @@ TEST_F(ConfigTest, UnwritableConfigFolderLeavesSettingsAtZero)
     EXPECT_EQ(AppSettings.FirmView, 0);
 }
 
+TEST_F(ConfigTest, DefaultSettingsAreWhatANewFileHolds)
+{
+    ASSERT_TRUE(CreateDefaultConfig());
+    AppSettings = AppSettingsData();
+    LoadDefaultSettings();
+    // Saving writes every key from AppSettings, so the file shows each one.
+    ASSERT_TRUE(SaveConfig());
+    EXPECT_EQ(ReadConfig(), ExpectedFile(ProgramDir, kDefaults));
+}
+
 TEST_F(ConfigTest, AFolderNamedLikeTheFileIsNotReplaced)
 {
     ASSERT_TRUE(QDir().mkpath(ConfigFilePath()));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "tests/support/QtPrinters.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace
 {
@@ -30,12 +32,16 @@ public:
     bool AskToInstallUpdate() override
     {
         shown << QStringLiteral("question");
+        if (whileAsked)
+            whileAsked();
         return install;
     }
     void ShowPaidUpdate() override { shown << QStringLiteral("paid"); }
+    void ShowInstallerNotStarted() override { shown << QStringLiteral("not started"); }
 
     QStringList shown;
     bool install = false;
+    std::function<void()> whileAsked;
 };
 
 class StartSequenceTest : public LauncherFolders
@@ -144,16 +150,154 @@ const QStringList kNone;
 const QStringList kQuestion{QStringLiteral("question")};
 const QStringList kPaid{QStringLiteral("paid")};
 
-INSTANTIATE_TEST_SUITE_P(
-    StartSequence, DecisionTableTest,
-    ::testing::Values(TableRow{"SameVersionDeletesLeftoverInstaller", "1;0;34;", true, false, kNone, kMain, false, 0},
-                      TableRow{"OlderVersion", "1;0;33;", false, false, kNone, kMain, false, 0},
-                      TableRow{"NewerBuildInstalled", "1;0;35;", false, true, kQuestion, kInstaller, true, 1},
-                      TableRow{"NewerMinorDeclined", "1;1;0;", false, false, kQuestion, kMain, true, 1},
-                      TableRow{"InstallerOnDiskNotFetchedAgain", "1;0;35;", true, true, kQuestion, kInstaller, true, 0},
-                      TableRow{"NextMajorKeepsInstaller", "2;0;0;", true, false, kPaid, kMain, true, 0},
-                      TableRow{"MajorZero", "0;0;0;", false, false, kPaid, kMain, false, 0}),
-    [](const ::testing::TestParamInfo<TableRow> &info) { return std::string(info.param.name); });
+const TableRow kDecisionTable[] = {
+    {"SameVersionDeletesLeftoverInstaller", "1;0;34;", true, false, kNone, kMain, false, 0},
+    {"OlderVersion", "1;0;33;", false, false, kNone, kMain, false, 0},
+    {"NewerBuildInstalled", "1;0;35;", false, true, kQuestion, kInstaller, true, 1},
+    {"NewerMinorDeclined", "1;1;0;", false, false, kQuestion, kMain, true, 1},
+    {"InstallerOnDiskNotFetchedAgain", "1;0;35;", true, true, kQuestion, kInstaller, true, 0},
+    {"NextMajorKeepsInstaller", "2;0;0;", true, false, kPaid, kMain, true, 0},
+    {"MajorZero", "0;0;0;", false, false, kPaid, kMain, false, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(StartSequence, DecisionTableTest, ::testing::ValuesIn(kDecisionTable),
+                         [](const ::testing::TestParamInfo<TableRow> &info) { return std::string(info.param.name); });
+
+// Whatever fails around the check, only a positive result offers the installer: a file that a failed delete left
+// behind never is.
+struct GateFault
+{
+    const char *name;
+    std::function<void(StartSequenceTest &)> arrange;
+};
+
+const GateFault kGateFaults[] = {
+    {"DeleteFailsSignatureWrong",
+     [](StartSequenceTest &t) {
+         t.settings.removeFile = [](const QString &) { return false; };
+         t.server.SetAnswer(kSignaturePath, 200, TestSigningKey().Sign(t.installerBytes));
+     }},
+    {"VerificationFails",
+     [](StartSequenceTest &t) {
+         t.settings.verifyInstaller = [](const QString &, const QByteArray &) { return false; };
+     }},
+    {"DeleteAndVerificationFail",
+     [](StartSequenceTest &t) {
+         t.settings.removeFile = [](const QString &) { return false; };
+         t.settings.verifyInstaller = [](const QString &, const QByteArray &) { return false; };
+     }},
+};
+
+class InstallerGateTest : public StartSequenceTest,
+                          public ::testing::WithParamInterface<std::tuple<TableRow, GateFault>>
+{
+};
+
+TEST_P(InstallerGateTest, NeverStartsTheInstaller)
+{
+    const auto &[row, fault] = GetParam();
+    ServeUpdate(row.version);
+    windows.install = true;
+    if (row.installerBefore) {
+        ASSERT_TRUE(WriteFile(Installer(), installerBytes));
+    }
+    fault.arrange(*this);
+
+    EXPECT_EQ(Run(), StartOutcome::MainProgram);
+    EXPECT_EQ(started, QStringList{kMain});
+    EXPECT_FALSE(windows.shown.contains(QStringLiteral("question")));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartSequence, InstallerGateTest,
+                         ::testing::Combine(::testing::ValuesIn(kDecisionTable), ::testing::ValuesIn(kGateFaults)),
+                         [](const ::testing::TestParamInfo<std::tuple<TableRow, GateFault>> &info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+TEST_F(StartSequenceTest, TheInstallerIsCheckedAgainRightBeforeItsStart)
+{
+    ServeUpdate();
+    windows.install = true;
+    // Changed on disk while the question is open.
+    windows.whileAsked = [this] {
+        QByteArray changed = installerBytes;
+        changed[10] = static_cast<char>(changed[10] ^ 1);
+        ASSERT_TRUE(WriteFile(Installer(), changed));
+    };
+
+    EXPECT_EQ(Run(), StartOutcome::MainProgram);
+    EXPECT_EQ(windows.shown, (QStringList{QStringLiteral("question"), QStringLiteral("not started")}));
+    EXPECT_EQ(started, QStringList{kMain});
+    EXPECT_FALSE(QFileInfo::exists(Installer())) << "an installer that fails the check is deleted";
+}
+
+TEST_F(StartSequenceTest, AFailedInstallerStartIsReportedAndTheMainProgramStarts)
+{
+    ServeUpdate();
+    windows.install = true;
+    settings.startProgram = [this](const QString &path) {
+        started << QFileInfo(path).fileName();
+        return QFileInfo(path).fileName() != kInstaller;
+    };
+
+    EXPECT_EQ(Run(), StartOutcome::MainProgram);
+    EXPECT_EQ(windows.shown, (QStringList{QStringLiteral("question"), QStringLiteral("not started")}));
+    EXPECT_EQ(started, (QStringList{kInstaller, kMain}));
+}
+
+TEST_F(StartSequenceTest, ASignedEmptyInstallerIsNotOffered)
+{
+    installerBytes.clear();
+    ServeUpdate();
+    windows.install = true;
+    EXPECT_EQ(Run(), StartOutcome::MainProgram);
+    EXPECT_TRUE(windows.shown.isEmpty());
+    EXPECT_EQ(started, QStringList{kMain});
+    EXPECT_FALSE(QFileInfo::exists(Installer()));
+}
+
+// Links planted under the package, installer and start-file names are replaced, never written through, whether
+// their targets exist or not.
+TEST_F(StartSequenceTest, PlantedLinksLeaveTheirTargetsUntouched)
+{
+    for (const bool targetsExist : {true, false}) {
+        SCOPED_TRACE(targetsExist ? "targets exist" : "dangling links");
+        QTemporaryDir elsewhere;
+        const QString names[] = {Package(), Installer(), StartFilePath()};
+        QStringList targets;
+        for (const QString &name : names) {
+            const QString target = elsewhere.filePath(QFileInfo(name).fileName());
+            if (targetsExist) {
+                ASSERT_TRUE(WriteFile(target, "keep me"));
+            }
+            QFile::remove(name);
+            ASSERT_TRUE(QFile::link(target, name));
+            targets << target;
+        }
+        // The package link stays until the download replaces it, so it is served afresh.
+        ServeUpdate();
+        windows.install = true;
+        windows.shown.clear();
+        started.clear();
+
+        EXPECT_EQ(Run(), StartOutcome::Installer);
+        for (const QString &target : std::as_const(targets)) {
+            if (targetsExist) {
+                EXPECT_EQ(ReadFile(target), "keep me") << target.toStdString();
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(target)) << target.toStdString();
+            }
+        }
+        EXPECT_FALSE(QFileInfo(Installer()).isSymLink());
+        EXPECT_EQ(ReadFile(Installer()), installerBytes);
+        EXPECT_FALSE(QFileInfo(StartFilePath()).isSymLink());
+        EXPECT_TRUE(CheckStartFile());
+        EXPECT_FALSE(QFileInfo(Package()).exists() || QFileInfo(Package()).isSymLink());
+        // Nothing but the three files is left behind in the folders.
+        EXPECT_EQ(QDir(ProgramDir).entryList(QDir::Files | QDir::System), (QStringList{kInstaller, kMain}));
+        QFile::remove(Installer());
+    }
+}
 
 TEST_F(StartSequenceTest, WithoutTheMainProgramNothingHappensButTheMessage)
 {
@@ -260,6 +404,17 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionAnswer(t, 200, "");
                     t.server.SetResponse(kVersionPath, Closed());
                 }},
+        BadCase{"FreeUpdateAboveTheSizeLimit",
+                [](StartSequenceTest &t) { VersionAnswer(t, 200, "1;0;35;" + QByteArray(64 * 1024, ' ')); }},
+        BadCase{"FreeUpdateTricklingPastTheDeadline",
+                [](StartSequenceTest &t) {
+                    VersionAnswer(t, 200, "");
+                    TestHttpServer::Response trickle;
+                    trickle.body = "1;0;35;" + QByteArray(200, ' ');
+                    trickle.trickleMs = 50;
+                    t.server.SetResponse(kVersionPath, trickle);
+                    t.settings.httpDeadlineMs = 500;
+                }},
         BadCase{"ClosedPort",
                 [](StartSequenceTest &t) {
                     VersionAnswer(t, 200, "1;0;35;");
@@ -275,6 +430,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"KeyBlockOnly", [](StartSequenceTest &t) { PackageOf(t, 256); }},
                       BadCase{"OneInstallerByte", [](StartSequenceTest &t) { PackageOf(t, 257); }},
                       BadCase{"Status404", [](StartSequenceTest &t) { t.server.SetAnswer(kPackagePath, 404, "x"); }},
+                      BadCase{"TricklesPastTheDeadline",
+                              [](StartSequenceTest &t) {
+                                  TestHttpServer::Response trickle;
+                                  trickle.body = MakePackage(t.keyBlock, t.installerBytes);
+                                  trickle.trickleMs = 20;
+                                  trickle.trickleBytes = 4;
+                                  t.server.SetResponse(kPackagePath, trickle);
+                                  t.settings.httpDeadlineMs = 500;
+                              }},
                       BadCase{"NeverAnswers",
                               [](StartSequenceTest &t) { t.server.SetResponse(kPackagePath, Never()); }},
                       BadCase{"CannotBeWritten",

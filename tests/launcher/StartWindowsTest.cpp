@@ -7,6 +7,7 @@
 #include "launcher/StartMessageCode.h"
 #include "launcher/StartQuestionCode.h"
 #include "launcher/StartTypeCode.h"
+#include "platform/Shell.h"
 #include "platform/ui/ColorNumbers.h"
 #include "platform/ui/ReadOnlyMemo.h"
 #include "tests/launcher/LauncherTestSupport.h"
@@ -340,6 +341,32 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"PaidUpdate", "2;0;0;", true, Shown::PaidNotice, Answer::None, false, true, 0},
         Row{"PaidUpdateMajorZero", "0;0;0;", false, Shown::PaidNotice, Answer::None, false, false, 0}),
     [](const ::testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
+
+TEST_F(StartWindowsTest, AnInstallerThatCannotStartIsReportedAndTheMainProgramStarts)
+{
+    ServeUpdate("1;0;35;");
+    // The installer's start fails as a missing interpreter would make it; the main program starts for real.
+    settings.startProgram = [](const QString &path) {
+        return path != Installer() && Platform::StartProgram(path, ProgramDir);
+    };
+    ModalDriver driver;
+    driver.Expect<TStartQuestionForm>([](TStartQuestionForm &form) { ClickChild(form, "StartQuestionOkLabel"); });
+    driver.Expect<TStartMessageForm>([this](TStartMessageForm &form) {
+        EXPECT_EQ(form.windowTitle(), "Informacja");
+        EXPECT_EQ(WindowAlpha(launcher.get()), 0);
+        const auto *text = form.findChild<Platform::ReadOnlyMemo *>(QStringLiteral("StartMessageInfoText"));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->toPlainText(), "Nie udało się uruchomić instalatora aktualizacji. Zostanie uruchomiony "
+                                       "program w obecnej wersji.");
+        ClickChild(form, "StartMessageCloseLabel");
+    });
+
+    RunLauncher();
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(WaitForStart(MainProgram()), ProgramFolder());
+    EXPECT_FALSE(QFileInfo::exists(StartRecord(Installer())));
+}
 
 TEST_F(StartWindowsTest, PackageIsDownloadedOnceWhileTheInstallerExists)
 {

@@ -138,4 +138,77 @@ TEST_F(HttpClientTest, OneClientServesRequestsOneAfterAnother)
     EXPECT_EQ(server.Requests().size(), 3);
 }
 
+// The deadline bounds the whole request; a rate floor stretches it only for a download that keeps a decent speed.
+TEST_F(HttpClientTest, TheDeadlineEndsATricklingAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        qsizetype size;
+        int trickleMs;
+        int trickleBytes;
+        int deadlineMs;
+        qint64 minBytesPerSecond;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"a byte every 50 ms past the deadline", 1000, 50, 1, 800, 0, false},
+        {"a short trickle within the deadline", 10, 20, 1, 3000, 0, true},
+        {"a steady download past the base deadline above the floor", 30000, 30, 1000, 300, 4000, true},
+        {"a trickle below the floor", 1000, 50, 1, 600, 4000, false},
+    };
+    for (const Case &c : cases) {
+        TestHttpServer::Response trickle;
+        trickle.body = QByteArray(c.size, 'v');
+        trickle.trickleMs = c.trickleMs;
+        trickle.trickleBytes = c.trickleBytes;
+        server.SetResponse("/trickle", trickle);
+        Platform::HttpLimits limits;
+        limits.deadlineMs = c.deadlineMs;
+        limits.minBytesPerSecond = c.minBytesPerSecond;
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const Platform::HttpResponse response = client.Get(Url("/trickle"), limits);
+        EXPECT_EQ(response.ok, c.ok) << c.name << ": " << response.error.toStdString();
+        EXPECT_EQ(response.body.size(), c.ok ? c.size : 0) << c.name;
+        if (!c.ok) {
+            // Well before the trickle would have ended.
+            EXPECT_LT(elapsed.elapsed(), c.size * c.trickleMs / c.trickleBytes / 2) << c.name;
+        }
+    }
+}
+
+TEST_F(HttpClientTest, ABodyAboveTheLimitIsAFailure)
+{
+    struct Case
+    {
+        const char *name;
+        qsizetype size;
+        bool announced;
+        qint64 limit;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"announced above the limit", 64 * 1024 + 1, true, 64 * 1024, false},
+        {"exactly the limit", 64 * 1024, true, 64 * 1024, true},
+        {"unannounced above the limit", 64 * 1024 + 1, false, 64 * 1024, false},
+        {"unannounced within the limit", 1000, false, 64 * 1024, true},
+        {"ten megabytes against a small limit", 10 * 1024 * 1024, true, 1024, false},
+        {"no limit", 3 * 1024 * 1024, false, -1, true},
+    };
+    for (const Case &c : cases) {
+        TestHttpServer::Response answer;
+        answer.body = QByteArray(c.size, 'b');
+        answer.announceLength = c.announced;
+        server.SetResponse("/body", answer);
+        Platform::HttpLimits limits;
+        limits.maxBodyBytes = c.limit;
+        const Platform::HttpResponse response = client.Get(Url("/body"), limits);
+        EXPECT_EQ(response.ok, c.ok) << c.name << ": " << response.error.toStdString();
+        EXPECT_EQ(response.body.size(), c.ok ? c.size : 0) << c.name;
+        EXPECT_EQ(response.error.isEmpty(), c.ok) << c.name;
+    }
+}
+
 } // namespace

@@ -200,17 +200,20 @@ TEST_F(LoginTest, CancelByButtonEscOrCloseBoxGivesZero)
     }
 }
 
-TEST_F(LoginTest, ShowingThePasswordKeepsTheText)
+TEST_F(LoginTest, ThePasswordIsMaskedWithStarsAndShowingItKeepsTheText)
 {
     ModalDriver driver;
     RunLogin(driver, [](TTarvolimiaLoginForm &form) {
         Type(form, QStringLiteral("x"), QStringLiteral("sekret"));
         EXPECT_EQ(form.TarvolimiaLoginEdit2->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(form.TarvolimiaLoginEdit2->displayText(), QStringLiteral("******"));
         ClickChild(form, QStringLiteral("TarvolimiaLoginViewLabel"));
         EXPECT_EQ(form.TarvolimiaLoginEdit2->echoMode(), QLineEdit::Normal);
+        EXPECT_EQ(form.TarvolimiaLoginEdit2->displayText(), QStringLiteral("sekret"));
         EXPECT_EQ(form.TarvolimiaLoginView->Label()->text(), QStringLiteral("Ukryj hasło"));
         ClickChild(form, QStringLiteral("TarvolimiaLoginViewLabel"));
         EXPECT_EQ(form.TarvolimiaLoginEdit2->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(form.TarvolimiaLoginEdit2->displayText(), QStringLiteral("******"));
         EXPECT_EQ(form.TarvolimiaLoginView->Label()->text(), QStringLiteral("Pokaż hasło"));
         EXPECT_EQ(form.TarvolimiaLoginEdit2->text(), QStringLiteral("sekret"));
         ClickChild(form, QStringLiteral("TarvolimiaLoginCloseLabel"));

@@ -9,6 +9,7 @@
 #include "core/ui/TarvolimiaWarningCode.h"
 #include "core/ui/WindowOpening.h"
 #include "dictionaries/DictionaryEntries.h"
+#include "platform/ui/ColorNumbers.h"
 #include "shell/TarvolimiaLoginCode.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ModalDriver.h"
@@ -139,6 +140,26 @@ TEST_F(StartupSequenceTest, BadStartFilesStopTheProgramAndAreDeleted)
         EXPECT_TRUE(NoUserFiles()) << "nothing is written before the start file is accepted";
         form.reset();
     }
+}
+
+TEST_F(StartupSequenceTest, WithoutAConfigurationFolderTheWarningHasTheDefaultColours)
+{
+    ASSERT_TRUE(QDir(ConfigDir).removeRecursively());
+    ModalDriver driver;
+    driver.Expect<TTarvolimiaWarningForm>([](TTarvolimiaWarningForm &notice) {
+        EXPECT_EQ(notice.MessageText, kWrongStart);
+        const auto *text = notice.findChild<QWidget *>(QStringLiteral("TarvolimiaWarningInfoText"));
+        const auto *label = notice.findChild<QLabel *>(QStringLiteral("TarvolimiaWarningCloseLabel"));
+        ASSERT_TRUE(text && label);
+        EXPECT_EQ(notice.palette().color(QPalette::Window), Platform::ColorFromNumber(15780518));
+        EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), Platform::ColorFromNumber(16711680));
+        EXPECT_EQ(text->palette().color(QPalette::Base), Platform::ColorFromNumber(14155775));
+        EXPECT_EQ(text->palette().color(QPalette::Active, QPalette::Text), Platform::ColorFromNumber(16711680));
+        ClickChild(notice, QStringLiteral("TarvolimiaWarningCloseLabel"));
+    });
+    RunSequence(driver);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(ConfigDir)) << "the main program makes no configuration folder of its own";
 }
 
 TEST_F(StartupSequenceTest, UsersWithoutAnAdministratorMeanInterference)

@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace
 {
 
@@ -133,10 +135,33 @@ void TestHttpServer::Respond(QTcpSocket *socket, const Response &response)
 {
     if (response.kind == Response::Answer) {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + ReasonPhrase(response.status) +
-                          "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                          QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+                          "\r\nContent-Type: application/octet-stream\r\n";
+        if (response.announceLength)
+            head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        head += "Connection: close\r\n\r\n";
         socket->write(head);
+        if (response.trickleMs > 0) {
+            Trickle(socket, response);
+            return;
+        }
         socket->write(response.body);
     }
     socket->disconnectFromHost();
+}
+
+void TestHttpServer::Trickle(QTcpSocket *socket, const Response &response)
+{
+    // The timer belongs to the socket, so a client that gives up and closes the connection ends the trickle.
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, response, sent] {
+        const QByteArray piece = response.body.mid(*sent, response.trickleBytes);
+        socket->write(piece);
+        *sent += piece.size();
+        if (*sent >= response.body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(response.trickleMs);
 }

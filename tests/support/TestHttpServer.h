@@ -30,6 +30,10 @@ public:
         int status = 200;
         QByteArray body;
         int delayMs = 0; // before the answer or the close
+        // When above 0, an answer's body goes out trickleBytes at a time with this pause before each piece.
+        int trickleMs = 0;
+        int trickleBytes = 1;
+        bool announceLength = true; // false: no Content-Length, the close ends the body
     };
 
     struct Request
@@ -61,6 +65,7 @@ private:
     void Accept();
     void Read(QTcpSocket *socket);
     void Respond(QTcpSocket *socket, const Response &response);
+    void Trickle(QTcpSocket *socket, const Response &response);
 
     QTcpServer *m_server;
     QHash<QByteArray, Response> m_responses;
