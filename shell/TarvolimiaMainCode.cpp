@@ -473,22 +473,31 @@ void TTarvolimiaMainForm::OpenHelpPage(const QString &page)
     }
 }
 
+// The quick-start wizard; no fields.
 void TTarvolimiaMainForm::OpenQuickStart() {}
 
+// The card list; no fields.
 void TTarvolimiaMainForm::OpenCardList() {}
 
+// The company list, to manage its records: PickMode 0, PreselectId empty.
 void TTarvolimiaMainForm::OpenCompanyList() {}
 
+// The card template list, to manage: PickMode 0, PreselectId empty.
 void TTarvolimiaMainForm::OpenTemplateList() {}
 
+// The competence profile list, to manage: PickMode 0, PreselectId empty.
 void TTarvolimiaMainForm::OpenProfileList() {}
 
+// The dictionary menu; no fields.
 void TTarvolimiaMainForm::OpenDictionaryMenu() {}
 
+// The appearance dialog; no fields. The entry recolours the main window afterwards.
 void TTarvolimiaMainForm::OpenAppearanceDialog() {}
 
+// The configuration dialog; no fields.
 void TTarvolimiaMainForm::OpenConfigDialog() {}
 
+// The users administration window; no fields.
 void TTarvolimiaMainForm::OpenUsersAdministration() {}
 
 void TTarvolimiaMainForm::OpenAboutDialog()
