@@ -38,8 +38,8 @@ StartSequenceSettings StartSequenceSettings::Configured()
 StartSequence::StartSequence(StartSequenceWindows &windows, StartSequenceSettings settings)
     : m_windows(windows), m_settings(std::move(settings))
 {
-    m_http.SetAccept(kHttpAccept);
-    m_http.SetUserAgent(kHttpUserAgent);
+    m_http.SetAccept(Platform::kHttpAccept);
+    m_http.SetUserAgent(Platform::kHttpUserAgent);
     m_http.SetTimeout(m_settings.httpTimeoutMs);
 }
 

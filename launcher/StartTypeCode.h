@@ -1,9 +1,10 @@
 #pragma once
 
-// What the launcher's units share: the file and server names, the version of this release and the outcome of the
-// update check. The folders and DialogResult are the program-wide ones of core/ProgramState.h.
+// What the launcher's units share: the file and server names and the outcome of the update check. The folders and
+// DialogResult are the program-wide ones of core/ProgramState.h, the version of this release is core's.
 
 #include "core/ProgramState.h"
+#include "core/ProgramVersion.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -17,20 +18,6 @@ inline constexpr char16_t kPackageName[] = u"instaluj.rv3381.new";
 inline constexpr char kVersionPath[] = "/zumt/programy/rv3381.version";
 inline constexpr char kPackagePath[] = "/zumt/programy/rv3381.install";
 inline constexpr char kSignaturePath[] = "/zumt/programy/rv3381.install.sig";
-
-// Request headers of both downloads.
-inline constexpr char kHttpAccept[] = "text/html, */*";
-inline constexpr char kHttpUserAgent[] = "Mozilla/3.0 (compatible; Indy Library)";
-
-struct ProgramVersion
-{
-    int major = 0;
-    int minor = 0;
-    int build = 0;
-};
-
-// The version of this release; the main program's about dialog shows the same.
-inline constexpr ProgramVersion BuiltInVersion{1, 0, 34};
 
 // The launcher's windows take these fixed colours (colour numbers) instead of the configuration's.
 inline constexpr qint32 kStartBackColor = 15780518; // light sky blue

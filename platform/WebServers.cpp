@@ -14,4 +14,9 @@ QString UpdateServer()
     return ServerAddress("ZAVO_UPDATE_SERVER", QStringLiteral("aktualizacje.zumt.pl"));
 }
 
+QString HelpServer()
+{
+    return ServerAddress("ZAVO_HELP_SERVER", QStringLiteral("pomoc.zumt.pl"));
+}
+
 } // namespace Platform

@@ -13,8 +13,11 @@
 #include "dictionaries/DefaultWriters.h"
 #include "dictionaries/DictionaryEntries.h"
 #include "platform/System.h"
+#include "platform/WebServers.h"
 #include "platform/ui/ColorNumbers.h"
+#include "platform/ui/PageOpening.h"
 #include "platform/ui/WindowSize.h"
+#include "shell/TarvolimiaAboutCode.h"
 #include "shell/TarvolimiaLoginCode.h"
 
 #include <QCoreApplication>
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
+#include <QUrl>
 
 #include <algorithm>
 #include <vector>
@@ -34,6 +38,16 @@ constexpr int kEntrySize = 48;
 constexpr int kMargin = 24;
 constexpr int kLabelLeft = kMargin + 54;
 constexpr int kLabelDrop = 16;
+
+// The help and guide pages: on the help server under this path, and in ProgramDir + "help/".
+constexpr char kHelpServerPath[] = "/programy/RV3381/";
+const QString kHelpPage = QStringLiteral("help.html");
+const QString kGuidePage = QStringLiteral("guide.html");
+// A help server that has not answered by then counts as offline, and the local page opens.
+constexpr int kHelpProbeTimeoutMs = 5000;
+// The progress window stays while the browser starts: 50 times 100 ms.
+constexpr int kHelpWaitSteps = 50;
+constexpr int kHelpWaitStepMs = 100;
 
 void SetBackground(QWidget *widget, const QColor &color)
 {
@@ -102,8 +116,34 @@ TTarvolimiaMainForm::TTarvolimiaMainForm(const MainFormFolders &folders)
     TarvolimiaMainMoreMenuExit = AddEntry(more, QStringLiteral("TarvolimiaMainMoreMenuExit"), QStringLiteral("Back"),
                                           QStringLiteral("Powrót do głównego menu"));
 
+    using Handler = void (TTarvolimiaMainForm::*)();
+    const std::pair<ImageButton *, Handler> clicks[] = {
+        {TarvolimiaMainMainMenuHelp, &TTarvolimiaMainForm::TarvolimiaMainMainMenuHelpImageClick},
+        {TarvolimiaMainMainMenuGuide, &TTarvolimiaMainForm::TarvolimiaMainMainMenuGuideImageClick},
+        {TarvolimiaMainMainMenuStart, &TTarvolimiaMainForm::TarvolimiaMainMainMenuStartImageClick},
+        {TarvolimiaMainMainMenuCard, &TTarvolimiaMainForm::TarvolimiaMainMainMenuCardImageClick},
+        {TarvolimiaMainMainMenuMore, &TTarvolimiaMainForm::TarvolimiaMainMainMenuMoreImageClick},
+        {TarvolimiaMainMainMenuExit, &TTarvolimiaMainForm::TarvolimiaMainMainMenuExitImageClick},
+        {TarvolimiaMainMoreMenuFirm, &TTarvolimiaMainForm::TarvolimiaMainMoreMenuFirmImageClick},
+        {TarvolimiaMainMoreMenuForm, &TTarvolimiaMainForm::TarvolimiaMainMoreMenuFormImageClick},
+        {TarvolimiaMainMoreMenuProfil, &TTarvolimiaMainForm::TarvolimiaMainMoreMenuProfilImageClick},
+        {TarvolimiaMainMoreMenuLibrary, &TTarvolimiaMainForm::TarvolimiaMainMoreMenuLibraryImageClick},
+        {TarvolimiaMainMoreMenuColor, &TTarvolimiaMainForm::TarvolimiaMainMoreMenuColorImageClick},
+        {TarvolimiaMainMoreMenuConfig, &TTarvolimiaMainForm::TarvolimiaMainMoreMenuConfigImageClick},
+        {TarvolimiaMainMoreMenuSetup, &TTarvolimiaMainForm::TarvolimiaMainMoreMenuSetupImageClick},
+        {TarvolimiaMainMoreMenuAbout, &TTarvolimiaMainForm::TarvolimiaMainMoreMenuAboutImageClick},
+        {TarvolimiaMainMoreMenuExit, &TTarvolimiaMainForm::TarvolimiaMainMoreMenuExitImageClick},
+    };
+    // The button reports a click only while it is enabled, so a disabled entry does nothing.
+    for (const auto &[entry, handler] : clicks)
+        connect(entry, &ImageButton::Clicked, this, handler);
+
     TarvolimiaMainStartTimer = new StartTimer(this, QStringLiteral("TarvolimiaMainStartTimer"));
     connect(TarvolimiaMainStartTimer, &QTimer::timeout, this, &TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer);
+
+    TarvolimiaMainIdHTTP.SetAccept(Platform::kHttpAccept);
+    TarvolimiaMainIdHTTP.SetUserAgent(Platform::kHttpUserAgent);
+    TarvolimiaMainIdHTTP.SetTimeout(kHelpProbeTimeoutMs);
 
     setMouseTracking(true);
     FormCreate(folders);
@@ -316,4 +356,154 @@ void TTarvolimiaMainForm::FillEmptyDictionaries()
         for (const auto writer : fill.writers)
             writer(DictionaryFolder(fill.dictionary));
     }
+}
+
+bool TTarvolimiaMainForm::RunGuarded(int rightCode, const std::function<void()> &open)
+{
+    ResetLabelFonts();
+    if (rightCode == kAdministratorOnly ? !IsAdministrator : !RequireRight(this, rightCode))
+        return false;
+    open();
+    return true;
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMainMenuHelpImageClick()
+{
+    RunGuarded(1100, [this] { OpenHelpPage(kHelpPage); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMainMenuGuideImageClick()
+{
+    RunGuarded(1000, [this] { OpenHelpPage(kGuidePage); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMainMenuStartImageClick()
+{
+    RunGuarded(1200, [this] { OpenQuickStart(); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMainMenuCardImageClick()
+{
+    RunGuarded(1300, [this] { OpenCardList(); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMainMenuMoreImageClick()
+{
+    RunGuarded(1400, [this] {
+        ActiveMenuPanel = 1;
+        ShowActivePanel();
+        LayoutMenus();
+    });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMainMenuExitImageClick()
+{
+    close();
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMoreMenuFirmImageClick()
+{
+    RunGuarded(1600, [this] { OpenCompanyList(); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMoreMenuFormImageClick()
+{
+    RunGuarded(1700, [this] { OpenTemplateList(); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMoreMenuProfilImageClick()
+{
+    RunGuarded(1800, [this] { OpenProfileList(); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMoreMenuLibraryImageClick()
+{
+    RunGuarded(1900, [this] { OpenDictionaryMenu(); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMoreMenuColorImageClick()
+{
+    // The appearance dialog may have changed the colours; the main window takes them at once.
+    if (RunGuarded(9100, [this] { OpenAppearanceDialog(); }))
+        ApplyColors();
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMoreMenuConfigImageClick()
+{
+    RunGuarded(9200, [this] { OpenConfigDialog(); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMoreMenuSetupImageClick()
+{
+    RunGuarded(kAdministratorOnly, [this] { OpenUsersAdministration(); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMoreMenuAboutImageClick()
+{
+    RunGuarded(1500, [this] { OpenAboutDialog(); });
+}
+
+void TTarvolimiaMainForm::TarvolimiaMainMoreMenuExitImageClick()
+{
+    ResetLabelFonts();
+    ActiveMenuPanel = 0;
+    ShowActivePanel();
+    LayoutMenus();
+}
+
+bool TTarvolimiaMainForm::HelpServerProbe()
+{
+    // The probe always asks for the help page, whichever entry was clicked; any answer with a body will do.
+    const QUrl probe(QStringLiteral("http://") + Platform::HelpServer() + QLatin1String(kHelpServerPath) + kHelpPage);
+    return !TarvolimiaMainIdHTTP.Get(probe).body.isEmpty();
+}
+
+void TTarvolimiaMainForm::OpenHelpPage(const QString &page)
+{
+    const bool online = HelpServerProbe();
+    // What the desktop does with the page is its own affair; a missing local page is not reported.
+    Platform::OpenPage(
+        online ? QUrl(QStringLiteral("http://") + Platform::HelpServer() + QLatin1String(kHelpServerPath) + page)
+               : QUrl::fromLocalFile(DataDir + QStringLiteral("help/") + page));
+
+    ProgressWindow progress(this, page == kGuidePage
+                                      ? QStringLiteral("Trwa uruchamianie przewodnika. Proszę czekać ...")
+                                      : QStringLiteral("Trwa uruchamianie systemu pomocy. Proszę czekać ..."));
+    for (int step = 0; step < kHelpWaitSteps; ++step) {
+        QCoreApplication::processEvents();
+        WaitMilliseconds(kHelpWaitStepMs);
+    }
+}
+
+// The quick-start wizard; no fields.
+void TTarvolimiaMainForm::OpenQuickStart() {}
+
+// The card list; no fields.
+void TTarvolimiaMainForm::OpenCardList() {}
+
+// The company list, to manage its records: PickMode 0, PreselectId empty.
+void TTarvolimiaMainForm::OpenCompanyList() {}
+
+// The card template list, to manage: PickMode 0, PreselectId empty.
+void TTarvolimiaMainForm::OpenTemplateList() {}
+
+// The competence profile list, to manage: PickMode 0, PreselectId empty.
+void TTarvolimiaMainForm::OpenProfileList() {}
+
+// The dictionary menu; no fields.
+void TTarvolimiaMainForm::OpenDictionaryMenu() {}
+
+// The appearance dialog; no fields. The entry recolours the main window afterwards.
+void TTarvolimiaMainForm::OpenAppearanceDialog() {}
+
+// The configuration dialog; no fields.
+void TTarvolimiaMainForm::OpenConfigDialog() {}
+
+// The users administration window; no fields.
+void TTarvolimiaMainForm::OpenUsersAdministration() {}
+
+void TTarvolimiaMainForm::OpenAboutDialog()
+{
+    TTarvolimiaAboutForm about;
+    ExecModal(this, about);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 // The main window: the one window that lives for the whole run. It finds and prepares the program's folders and
-// settings, shows the main-menu and more-options panels, and runs the start-up sequence from its start timer.
+// settings, shows the main-menu and more-options panels, runs the start-up sequence from its start timer, and
+// carries out the menu entries.
+
+#include "platform/HttpClient.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <array>
+#include <functional>
 
 class ImageButton;
 class StartTimer;
@@ -40,6 +43,8 @@ public:
     QWidget *TarvolimiaMainPanelMainMenu;
     QWidget *TarvolimiaMainPanelMoreMenu;
     StartTimer *TarvolimiaMainStartTimer;
+    // Asks the help server whether it answers; its time-out bounds how long a help entry can wait for it.
+    Platform::HttpClient TarvolimiaMainIdHTTP;
 
     ImageButton *TarvolimiaMainMainMenuHelp;
     ImageButton *TarvolimiaMainMainMenuGuide;
@@ -75,6 +80,50 @@ private:
     void EmptyScratchFolder() const;
     // Fills every empty dictionary folder with its built-in contents, under the progress window.
     void FillEmptyDictionaries();
+
+    // The menu entries, each shared by the entry's picture and label; an entry acts only while enabled.
+    void TarvolimiaMainMainMenuHelpImageClick();
+    void TarvolimiaMainMainMenuGuideImageClick();
+    void TarvolimiaMainMainMenuStartImageClick();
+    void TarvolimiaMainMainMenuCardImageClick();
+    void TarvolimiaMainMainMenuMoreImageClick();
+    void TarvolimiaMainMainMenuExitImageClick();
+    void TarvolimiaMainMoreMenuFirmImageClick();
+    void TarvolimiaMainMoreMenuFormImageClick();
+    void TarvolimiaMainMoreMenuProfilImageClick();
+    void TarvolimiaMainMoreMenuLibraryImageClick();
+    void TarvolimiaMainMoreMenuColorImageClick();
+    void TarvolimiaMainMoreMenuConfigImageClick();
+    void TarvolimiaMainMoreMenuSetupImageClick();
+    void TarvolimiaMainMoreMenuAboutImageClick();
+    void TarvolimiaMainMoreMenuExitImageClick();
+
+    // In place of a right code: the entry is the administrator's alone and refuses no one else, as it is offered
+    // to no one else.
+    static constexpr int kAdministratorOnly = 0;
+
+    // Every guarded entry: label fonts reset, then the right test, whose refusal is shown over the main window
+    // dimmed to 128. Only when it passes does open run; a window it opens goes through ExecModal, which dims the
+    // main window to 128 while the window is shown and brings it back to 255 once it is freed. True when open ran.
+    bool RunGuarded(int rightCode, const std::function<void()> &open);
+
+    // True when the help server answers the help page with a body; false on any failure, after the HTTP
+    // client's time-out at the latest.
+    bool HelpServerProbe();
+
+    // What each entry opens; virtual so tests can see which one an entry reached. A hook that opens nothing yet
+    // stands for a window still to come.
+    virtual void OpenHelpPage(const QString &page);
+    virtual void OpenQuickStart();
+    virtual void OpenCardList();
+    virtual void OpenCompanyList();
+    virtual void OpenTemplateList();
+    virtual void OpenProfileList();
+    virtual void OpenDictionaryMenu();
+    virtual void OpenAppearanceDialog();
+    virtual void OpenConfigDialog();
+    virtual void OpenUsersAdministration();
+    virtual void OpenAboutDialog();
 
     bool shown_ = false;
 };

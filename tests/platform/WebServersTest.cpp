@@ -25,15 +25,22 @@ TEST(WebServersTest, TheEnvironmentReplacesTheBuiltInAddress)
     EXPECT_EQ(Platform::ServerAddress(variable, builtIn), builtIn);
 }
 
-TEST(WebServersTest, UpdateServerReadsItsVariable)
+TEST(WebServersTest, EachServerReadsItsOwnVariable)
 {
-    const QByteArray saved = qgetenv("ZAVO_UPDATE_SERVER");
-    qputenv("ZAVO_UPDATE_SERVER", "127.0.0.1:1234");
-    EXPECT_EQ(Platform::UpdateServer(), QStringLiteral("127.0.0.1:1234"));
-    qunsetenv("ZAVO_UPDATE_SERVER");
-    EXPECT_FALSE(Platform::UpdateServer().isEmpty());
-    if (!saved.isNull())
-        qputenv("ZAVO_UPDATE_SERVER", saved);
+    const std::pair<const char *, QString (*)()> servers[] = {
+        {"ZAVO_UPDATE_SERVER", &Platform::UpdateServer},
+        {"ZAVO_HELP_SERVER", &Platform::HelpServer},
+    };
+    for (const auto &[variable, server] : servers) {
+        const QByteArray saved = qgetenv(variable);
+        qputenv(variable, "127.0.0.1:1234");
+        EXPECT_EQ(server(), QStringLiteral("127.0.0.1:1234")) << variable;
+        qunsetenv(variable);
+        EXPECT_FALSE(server().isEmpty()) << variable;
+        EXPECT_NE(server(), QStringLiteral("127.0.0.1:1234")) << variable;
+        if (!saved.isNull())
+            qputenv(variable, saved);
+    }
 }
 
 } // namespace
