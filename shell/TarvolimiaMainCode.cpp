@@ -455,7 +455,11 @@ bool TTarvolimiaMainForm::HelpServerProbe()
 {
     // The probe always asks for the help page, whichever entry was clicked; any answer with a body will do.
     const QUrl probe(QStringLiteral("http://") + Platform::HelpServer() + QLatin1String(kHelpServerPath) + kHelpPage);
-    return !TarvolimiaMainIdHTTP.Get(probe).body.isEmpty();
+    // A server that answers slowly counts as absent: the local page opens instead of the window waiting on it.
+    Platform::HttpLimits limits;
+    limits.deadlineMs = 15000;
+    limits.maxBodyBytes = 1024 * 1024;
+    return !TarvolimiaMainIdHTTP.Get(probe, limits).body.isEmpty();
 }
 
 void TTarvolimiaMainForm::OpenHelpPage(const QString &page)
