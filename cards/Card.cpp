@@ -1,5 +1,6 @@
 #include "cards/Card.h"
 
+#include "cards/FieldCodes.h"
 #include "core/Helpers.h"
 
 namespace
@@ -83,6 +84,14 @@ const CardLeaf *FindCardField(int code)
 }
 
 Card::Card() = default;
+
+bool Card::ShowsBlock(int blockCode) const
+{
+    if (!FieldListHas(FieldList, blockCode))
+        return false;
+    const FieldCodeRow *row = FindFieldCode(blockCode);
+    return row == nullptr || row->group == 0 || FieldListHas(FieldList, row->group);
+}
 
 void Card::StartNew(int today)
 {

@@ -67,8 +67,11 @@ public:
     QString ProfilId;
     StoredText ProfilName;
 
-    // The template's field codes, each enclosed in TABs; test a block with FieldListHas.
+    // The template's field codes, each enclosed in TABs; test a block with ShowsBlock.
     QString FieldList;
+
+    // Whether the card shows a block of the field-code table: its code is in FieldList, and so is its group row's.
+    bool ShowsBlock(int blockCode) const;
 
     // One encoded TaskLine per task, in card order; duplicates are kept. Read and set them through Task and
     // SetTask; an item that does not decode (Undecodable) shows as an empty task and is saved as it was read.

@@ -249,8 +249,20 @@ TEST_F(CardFilesTest, AFieldListInForeignOrderSelectsTheSameBlocks)
     for (const FieldCodeRow &row : FieldCodeTable()) {
         EXPECT_TRUE(FieldListHas(forward.FieldList, row.code)) << row.code;
         EXPECT_TRUE(FieldListHas(backward.FieldList, row.code)) << row.code;
-        EXPECT_EQ(FieldListHas(partial.FieldList, row.code), row.code == 1000 || row.code == 2700) << row.code;
+        EXPECT_EQ(partial.ShowsBlock(row.code), row.code == 1000 || row.code == 2700) << row.code;
+        EXPECT_EQ(forward.ShowsBlock(row.code), backward.ShowsBlock(row.code)) << row.code;
     }
+}
+
+TEST_F(CardFilesTest, AMemberBlockShowsOnlyWithItsGroupRow)
+{
+    Card card;
+    card.FieldList =
+        FieldListOf({QStringLiteral("2001"), QStringLiteral("2100"), QStringLiteral("2101"), QStringLiteral("1100")});
+    EXPECT_FALSE(card.ShowsBlock(2001)); // its group 2000 is not listed
+    EXPECT_TRUE(card.ShowsBlock(2101));
+    EXPECT_TRUE(card.ShowsBlock(1100));
+    EXPECT_FALSE(card.ShowsBlock(1200));
 }
 
 TEST_F(CardFilesTest, TemplatesAndCardsNamedInOtherLetterCaseAreFoundAndWrittenInPlace)
