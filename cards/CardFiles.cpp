@@ -1,0 +1,212 @@
+#include "cards/CardFiles.h"
+
+#include "cards/FieldCodes.h"
+#include "cards/TemplateFiles.h"
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+#include "core/TextCoding.h"
+#include "core/XmlStore.h"
+#include "core/XmlValidation.h"
+#include "dictionaries/DictionaryEntries.h"
+#include "dictionaries/NewRecordLines.h"
+#include "dictionaries/ProfileFiles.h"
+
+namespace
+{
+
+const QString kKind = QStringLiteral("card");
+const QString kElement = QStringLiteral("card");
+
+QString LeafPath(const CardLeaf &leaf)
+{
+    return QStringLiteral("body/card/") + leaf.Name();
+}
+
+QString LeafPath(const char *leaf)
+{
+    return QStringLiteral("body/card/") + QLatin1String(leaf);
+}
+
+StoredText *NameOf(Card &card, const CardLeaf &leaf)
+{
+    const QString name = leaf.Name();
+    if (name == QLatin1String("cardname"))
+        return &card.CardName;
+    if (name == QLatin1String("firmname"))
+        return &card.FirmName;
+    if (name == QLatin1String("formname"))
+        return &card.FormName;
+    return &card.ProfilName;
+}
+
+QString *IdOf(Card &card, const CardLeaf &leaf)
+{
+    const QString name = leaf.Name();
+    if (name == QLatin1String("firmid"))
+        return &card.FirmId;
+    if (name == QLatin1String("formid"))
+        return &card.FormId;
+    return &card.ProfilId;
+}
+
+// The value a single leaf is saved with.
+QString StoredValue(Card &card, const CardLeaf &leaf)
+{
+    switch (leaf.kind) {
+    case CardLeaf::PlainId:
+        return *IdOf(card, leaf);
+    case CardLeaf::EncodedName:
+        return leaf.Name() == QLatin1String("cardname") ? card.CardName.StoredAs(&EntryNameText)
+                                                        : NameOf(card, leaf)->Stored();
+    case CardLeaf::FieldText:
+        return card.Field(leaf.code).Stored();
+    case CardLeaf::TaskList:
+        break;
+    }
+    return QString();
+}
+
+// The one place a new card file is written: whole, in one save.
+bool SaveNewCardFile(const QString &path, const std::vector<RecordLeaf> &leaves)
+{
+    return SaveXmlLines(path, NewRecordLines(kElement, leaves));
+}
+
+bool SaveNewCard(Card &card)
+{
+    card.CardId = NewRecordId();
+    std::vector<RecordLeaf> leaves;
+    for (const CardLeaf &leaf : CardLeafTable()) {
+        if (leaf.kind != CardLeaf::TaskList) {
+            leaves.push_back({leaf.Name(), StoredValue(card, leaf)});
+            continue;
+        }
+        for (const StoredText &task : card.TaskLines)
+            leaves.push_back({leaf.Name(), task.Stored()});
+    }
+    return SaveNewCardFile(RecordFilePath(CardFolder(), kKind, card.CardId), leaves);
+}
+
+bool SaveExistingCard(Card &card)
+{
+    const QString path = CardPath(card.CardId);
+    XmlLines lines;
+    if (!LoadXmlLines(path, lines))
+        return false;
+    for (const CardLeaf &leaf : CardLeafTable()) {
+        if (leaf.kind != CardLeaf::TaskList) {
+            if (!SetXmlValue(lines, LeafPath(leaf), StoredValue(card, leaf)))
+                return false;
+            continue;
+        }
+        // The tasks go to the end of the element, behind every other leaf.
+        if (!ClearXmlValues(lines, LeafPath(leaf)))
+            return false;
+        for (const StoredText &task : card.TaskLines) {
+            if (!AddXmlValue(lines, LeafPath(leaf), task.Stored()))
+                return false;
+        }
+    }
+    return SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+}
+
+} // namespace
+
+QString CardFolder()
+{
+    return DataDir + QStringLiteral("card/");
+}
+
+QString CardPath(const QString &cardId)
+{
+    return ExistingRecordFilePath(CardFolder(), kKind, cardId);
+}
+
+bool LoadCard(Card &card)
+{
+    if (card.CardId.isEmpty())
+        return true;
+    XmlLines lines;
+    if (!LoadXmlLines(CardPath(card.CardId), lines))
+        return false;
+    for (const CardLeaf &leaf : CardLeafTable()) {
+        const QString path = LeafPath(leaf);
+        switch (leaf.kind) {
+        case CardLeaf::PlainId:
+            *IdOf(card, leaf) = GetXmlValue(lines, path);
+            break;
+        case CardLeaf::EncodedName:
+            *NameOf(card, leaf) = StoredText::FromStored(GetXmlValue(lines, path));
+            break;
+        case CardLeaf::FieldText:
+            card.SetField(leaf.code, StoredText::FromStored(GetXmlValue(lines, path)));
+            break;
+        case CardLeaf::TaskList: {
+            QStringList values;
+            GetXmlValues(lines, values, path);
+            card.TaskLines.clear();
+            for (const QString &value : std::as_const(values))
+                card.TaskLines.push_back(StoredText::FromStored(value));
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+bool LoadTemplateFields(Card &card)
+{
+    if (!IsPlainId(card.FormId))
+        return true;
+    TemplateRecord record;
+    if (!LoadTemplate(card.FormId, record))
+        return false;
+    card.FormName = record.name;
+    card.FieldList = FieldListOf(record.fields);
+    return true;
+}
+
+bool LoadProfileCompetences(Card &card)
+{
+    if (!IsPlainId(card.ProfilId))
+        return true;
+    ProfileRecord profile;
+    if (!LoadProfile(card.ProfilId, profile))
+        return false;
+    const auto fill = [&card](int code, const std::vector<ProfileCompetence> &group) {
+        if (!card.Text(code).isEmpty() || card.Field(code).Undecodable())
+            return;
+        std::vector<CardCompetence> items;
+        for (const ProfileCompetence &item : group) {
+            if (!item.stored.Undecodable())
+                items.push_back(CardCompetence{item.competence, QStringLiteral("3")});
+        }
+        if (!items.empty())
+            card.SetCompetences(code, items);
+    };
+    fill(22001, profile.firm);
+    fill(22002, profile.place);
+    return true;
+}
+
+bool SaveCard(Card &card)
+{
+    return card.CardId.isEmpty() ? SaveNewCard(card) : SaveExistingCard(card);
+}
+
+FolderScanResult ScanCards(std::vector<CardRow> &rows)
+{
+    rows.clear();
+    const QString namePath = LeafPath("cardname");
+    const QString firmPath = LeafPath("firmid");
+    return ScanRecordFolder(CardFolder(), QString(), kElement, [&](const ScannedRecord &record) {
+        const QString name = DecodeText(GetXmlValue(record.lines, namePath));
+        if (!name.isEmpty())
+            rows.push_back(CardRow{name, record.id, TrimText(GetXmlValue(record.lines, firmPath))});
+    });
+}
+
+bool WriteDeletedCard(const QString &cardId)
+{
+    return SoftDeleteRecord(CardPath(cardId), kElement);
+}

@@ -1,0 +1,76 @@
+#include "cards/CompanyFiles.h"
+
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+#include "core/TextCoding.h"
+#include "core/XmlStore.h"
+#include "core/XmlValidation.h"
+#include "dictionaries/NewRecordLines.h"
+
+namespace
+{
+
+const QString kKind = QStringLiteral("firm");
+const QString kElement = QStringLiteral("firm");
+const QString kNamePath = QStringLiteral("body/firm/name");
+const QString kNotePath = QStringLiteral("body/firm/note");
+
+// The one place a new company file is written: whole, in one save.
+bool SaveNewCompanyFile(const QString &path, const std::vector<RecordLeaf> &leaves)
+{
+    return SaveXmlLines(path, NewRecordLines(kElement, leaves));
+}
+
+} // namespace
+
+QString CompanyFolder()
+{
+    return DataDir + QStringLiteral("firm/");
+}
+
+QString CompanyPath(const QString &companyId)
+{
+    return ExistingRecordFilePath(CompanyFolder(), kKind, companyId);
+}
+
+bool LoadCompany(const QString &companyId, CompanyRecord &record)
+{
+    XmlLines lines;
+    if (!LoadXmlLines(CompanyPath(companyId), lines))
+        return false;
+    record.name = StoredText::FromStored(GetXmlValue(lines, kNamePath));
+    record.note = StoredText::FromStored(GetXmlValue(lines, kNotePath));
+    return true;
+}
+
+bool WriteNewCompany(QString &companyId, const CompanyRecord &record)
+{
+    companyId = NewRecordId();
+    return SaveNewCompanyFile(RecordFilePath(CompanyFolder(), kKind, companyId),
+                              {{QStringLiteral("name"), record.name.StoredAs(&EntryNameText)},
+                               {QStringLiteral("note"), record.note.StoredAs(&TrimText)}});
+}
+
+bool WriteChangedCompany(const QString &companyId, const CompanyRecord &record)
+{
+    const QString path = CompanyPath(companyId);
+    XmlLines lines;
+    return LoadXmlLines(path, lines) && SetXmlValue(lines, kNamePath, record.name.StoredAs(&EntryNameText)) &&
+           SetXmlValue(lines, kNotePath, record.note.StoredAs(&TrimText)) && SaveXmlLines(path, lines) &&
+           ReformatXmlFile(path, 2);
+}
+
+bool WriteDeletedCompany(const QString &companyId)
+{
+    return SoftDeleteRecord(CompanyPath(companyId), kElement);
+}
+
+FolderScanResult ScanCompanies(std::vector<EntryRow> &rows)
+{
+    rows.clear();
+    return ScanRecordFolder(CompanyFolder(), QString(), kElement, [&](const ScannedRecord &record) {
+        const QString name = DecodeText(GetXmlValue(record.lines, kNamePath));
+        if (!name.isEmpty())
+            rows.push_back(EntryRow{name, QString(), record.id});
+    });
+}

@@ -1,0 +1,97 @@
+#include "cards/TemplateFiles.h"
+
+#include "cards/FieldCodes.h"
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+#include "core/TextCoding.h"
+#include "core/XmlStore.h"
+#include "core/XmlValidation.h"
+#include "dictionaries/NewRecordLines.h"
+
+namespace
+{
+
+const QString kKind = QStringLiteral("form");
+const QString kElement = QStringLiteral("form");
+const QString kNamePath = QStringLiteral("body/form/name");
+const QString kFieldPath = QStringLiteral("body/form/field");
+const QString kNotePath = QStringLiteral("body/form/note");
+
+// The one place a new template file is written: whole, in one save.
+bool SaveNewTemplateFile(const QString &path, const std::vector<RecordLeaf> &leaves)
+{
+    return SaveXmlLines(path, NewRecordLines(kElement, leaves));
+}
+
+} // namespace
+
+QStringList TemplateFields(const QList<int> &tickedCodes)
+{
+    QStringList fields;
+    for (const FieldCodeRow &row : FieldCodeTable()) {
+        if (tickedCodes.contains(row.code))
+            fields << QString::number(row.code);
+    }
+    return fields;
+}
+
+QString TemplateFolder()
+{
+    return DataDir + QStringLiteral("form/");
+}
+
+QString TemplatePath(const QString &templateId)
+{
+    return ExistingRecordFilePath(TemplateFolder(), kKind, templateId);
+}
+
+bool LoadTemplate(const QString &templateId, TemplateRecord &record)
+{
+    XmlLines lines;
+    if (!LoadXmlLines(TemplatePath(templateId), lines))
+        return false;
+    record.name = StoredText::FromStored(GetXmlValue(lines, kNamePath));
+    GetXmlValues(lines, record.fields, kFieldPath);
+    record.note = StoredText::FromStored(GetXmlValue(lines, kNotePath));
+    return true;
+}
+
+bool WriteNewTemplate(QString &templateId, const TemplateRecord &record)
+{
+    templateId = NewRecordId();
+    std::vector<RecordLeaf> leaves{{QStringLiteral("name"), record.name.StoredAs(&EntryNameText)}};
+    for (const QString &field : record.fields)
+        leaves.push_back({QStringLiteral("field"), field});
+    leaves.push_back({QStringLiteral("note"), record.note.StoredAs(&TrimText)});
+    return SaveNewTemplateFile(RecordFilePath(TemplateFolder(), kKind, templateId), leaves);
+}
+
+bool WriteChangedTemplate(const QString &templateId, const TemplateRecord &record)
+{
+    const QString path = TemplatePath(templateId);
+    XmlLines lines;
+    if (!LoadXmlLines(path, lines) || !SetXmlValue(lines, kNamePath, record.name.StoredAs(&EntryNameText)) ||
+        !ClearXmlValues(lines, kFieldPath))
+        return false;
+    for (const QString &field : record.fields) {
+        if (!AddXmlValue(lines, kFieldPath, field))
+            return false;
+    }
+    return SetXmlValue(lines, kNotePath, record.note.StoredAs(&TrimText)) && SaveXmlLines(path, lines) &&
+           ReformatXmlFile(path, 2);
+}
+
+bool WriteDeletedTemplate(const QString &templateId)
+{
+    return SoftDeleteRecord(TemplatePath(templateId), kElement);
+}
+
+FolderScanResult ScanTemplates(std::vector<EntryRow> &rows)
+{
+    rows.clear();
+    return ScanRecordFolder(TemplateFolder(), QString(), kElement, [&](const ScannedRecord &record) {
+        const QString name = DecodeText(GetXmlValue(record.lines, kNamePath));
+        if (!name.isEmpty())
+            rows.push_back(EntryRow{name, QString(), record.id});
+    });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// File helpers of the card tests: raw bytes in and out, and record files laid out as the store writes them.
+
+#include "core/TextCoding.h"
+#include "core/XmlStore.h"
+#include "core/XmlValidation.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+inline QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A valid encoding cut short by one symbol: it no longer decodes.
+inline QString Damaged(const QString &text)
+{
+    return EncodeText(text).chopped(1);
+}
+
+using Leaves = QList<std::pair<QString, QString>>;
+
+// A record file as the store lays it out: the element with one leaf per line, values given as stored.
+inline QByteArray RecordBytes(const QString &element, const Leaves &leaves)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<body>\r\n  <" + element.toUtf8() + ">\r\n";
+    for (const auto &[leaf, value] : leaves)
+        bytes += "    <" + leaf.toUtf8() + ">" + XmlEscape(value).toUtf8() + "</" + leaf.toUtf8() + ">\r\n";
+    return bytes + "  </" + element.toUtf8() + ">\r\n</body>\r\n";
+}
+
+// The same record written by the store's new-record sequence step by step (create, add the element, set or add
+// each leaf, save, re-indent), as files were written before new records were saved in one write.
+inline QByteArray StandardSequenceBytes(const QString &path, const QString &element, const Leaves &leaves)
+{
+    XmlLines lines;
+    EXPECT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
+    EXPECT_TRUE(LoadXmlLines(path, lines));
+    AddXmlNode(lines, QStringLiteral("body"), element);
+    QStringList seen;
+    for (const auto &[leaf, value] : leaves) {
+        const QString leafPath = QStringLiteral("body/") + element + QLatin1Char('/') + leaf;
+        // A leaf met again is a repeated one, added; the first of each name is set.
+        EXPECT_TRUE(seen.contains(leaf) ? AddXmlValue(lines, leafPath, value) : SetXmlValue(lines, leafPath, value));
+        seen << leaf;
+    }
+    EXPECT_TRUE(SaveXmlLines(path, lines));
+    EXPECT_TRUE(ReformatXmlFile(path, 2));
+    return ReadBytes(path);
+}
