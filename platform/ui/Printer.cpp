@@ -2,6 +2,7 @@
 
 #include "platform/ui/PainterCanvas.h"
 
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -34,6 +35,8 @@ void Printer::SetPdfOutput(const QString &path)
 {
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(path);
+    // The form's own paper, whatever the locale would choose.
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
     m_toPdf = true;
 }
 

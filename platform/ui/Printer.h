@@ -35,6 +35,7 @@ public:
     // confirmed. Printing to a PDF file asks nothing and gives true.
     bool ExecDialog(QWidget *parent);
 
+    // The pages go to this PDF file, on A4, and the dialog is not shown.
     void SetPdfOutput(const QString &path);
 
     void SetTitle(const QString &title);
