@@ -32,21 +32,28 @@ const FontMeasurer::Entry &FontMeasurer::Find(const CanvasFont &font) const
     if (found != m_fonts.end())
         return found->second;
 
-    auto cellOf = [&](int pixelSize) {
-        const QFontMetrics metrics(MakeFont(font, pixelSize), m_device);
-        return metrics.ascent() + metrics.descent();
-    };
-    // The cell grows with the pixel size, so the largest size that fits is found by halving.
-    int low = 1;
-    int high = qMax(1, font.height);
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (cellOf(middle) <= font.height)
-            low = middle;
-        else
-            high = middle - 1;
+    // A size in pixels measures alike on every device, so the choice is kept for the whole run: a canvas is made
+    // for every redraw.
+    static std::map<std::tuple<QString, int, bool>, int> pixelSizes;
+    auto size = pixelSizes.find(key);
+    if (size == pixelSizes.end()) {
+        auto cellOf = [&](int pixelSize) {
+            const QFontMetrics metrics(MakeFont(font, pixelSize), m_device);
+            return metrics.ascent() + metrics.descent();
+        };
+        // The cell grows with the pixel size, so the largest size that fits is found by halving.
+        int low = 1;
+        int high = qMax(1, font.height);
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (cellOf(middle) <= font.height)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        size = pixelSizes.emplace(key, low).first;
     }
-    const QFont made = MakeFont(font, low);
+    const QFont made = MakeFont(font, size->second);
     return m_fonts.emplace(key, Entry{made, QFontMetrics(made, m_device)}).first->second;
 }
 
