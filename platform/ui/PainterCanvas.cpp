@@ -1,0 +1,84 @@
+#include "platform/ui/PainterCanvas.h"
+
+#include "platform/ui/ColorNumbers.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace Platform
+{
+
+PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter), m_measurer(painter.device())
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+int PainterCanvas::TextWidth(const CanvasFont &font, const QString &text) const
+{
+    return m_measurer.TextWidth(font, text);
+}
+
+int PainterCanvas::TextHeight(const CanvasFont &font, const QString &text) const
+{
+    return m_measurer.TextHeight(font, text);
+}
+
+void PainterCanvas::FillRect(int left, int top, int right, int bottom, qint32 color)
+{
+    if (right <= left || bottom <= top)
+        return;
+    m_painter.fillRect(QRect(left, top, right - left, bottom - top), ColorFromNumber(color));
+}
+
+void PainterCanvas::Line(int x1, int y1, int x2, int y2, qint32 color, int penWidth)
+{
+    const QColor colour = ColorFromNumber(color);
+    if (x1 != x2 && y1 != y2) {
+        // The card draws none of these; Qt's own line is near enough for anything else.
+        m_painter.setPen(QPen(colour, qMax(1, penWidth), Qt::SolidLine, Qt::SquareCap));
+        m_painter.drawLine(x1, y1, x2, y2);
+        return;
+    }
+    if (penWidth <= 1) {
+        // The pixels from the start up to the end point, which is left out.
+        if (x1 == x2 && y1 == y2)
+            return;
+        const int stepX = x2 > x1 ? 1 : x2 < x1 ? -1 : 0;
+        const int stepY = y2 > y1 ? 1 : y2 < y1 ? -1 : 0;
+        const int lastX = x2 - stepX;
+        const int lastY = y2 - stepY;
+        const QRect pixels(QPoint(std::min(x1, lastX), std::min(y1, lastY)),
+                           QPoint(std::max(x1, lastX), std::max(y1, lastY)));
+        m_painter.fillRect(pixels, colour);
+        return;
+    }
+    const int before = (penWidth - 1) / 2;
+    const int after = penWidth / 2;
+    m_painter.fillRect(QRect(QPoint(std::min(x1, x2) - before, std::min(y1, y2) - before),
+                             QPoint(std::max(x1, x2) + after, std::max(y1, y2) + after)),
+                       colour);
+}
+
+void PainterCanvas::Text(int x, int y, const CanvasFont &font, qint32 color, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_painter.setFont(m_measurer.Font(font));
+    m_painter.setPen(ColorFromNumber(color));
+    m_painter.drawText(QPoint(x, y + m_measurer.Ascent(font)), text);
+}
+
+void PainterCanvas::ClippedText(int x, int y, const CanvasFont &font, qint32 color, const QString &text, int clipLeft,
+                                int clipTop, int clipRight, int clipBottom)
+{
+    if (clipRight <= clipLeft || clipBottom <= clipTop)
+        return;
+    m_painter.save();
+    m_painter.setClipRect(QRect(clipLeft, clipTop, clipRight - clipLeft, clipBottom - clipTop), Qt::IntersectClip);
+    Text(x, y, font, color, text);
+    m_painter.restore();
+}
+
+} // namespace Platform
