@@ -36,6 +36,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/dictionaries/ListWindowChecks.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WindowLayout.h"
@@ -50,108 +51,8 @@
 namespace
 {
 
-const QString kNoRight = QStringLiteral("Brak prawa dostępu do wybranej funkcjonalności. Celem uzyskania prawa proszę "
-                                        "się skontaktować z administratorem programu.");
-const QString kNoName = QStringLiteral(
-    "Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie wybierz przycisk \"Zapisz\".");
-const QString kNameTaken = QStringLiteral(
-    "Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie wybierz przycisk \"Zapisz\".");
-
 const QString kList = QStringLiteral("TarvolimiaLibraryCompetences");
 const QString kEdit = QStringLiteral("TarvolimiaLibraryCompetencesEdit");
-
-// Processes events until the window's start timer has run; any window it opened was answered inside.
-void WaitStarted(QWidget &window, const QString &prefix)
-{
-    auto *timer = window.findChild<QTimer *>(prefix + QStringLiteral("StartTimer"));
-    ASSERT_TRUE(timer);
-    const QDeadlineTimer deadline(3000);
-    while (timer->isActive() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_FALSE(timer->isActive()) << "start timer never ran";
-}
-
-QListWidget *ListOf(QWidget &window, const QString &prefix = kList)
-{
-    return window.findChild<QListWidget *>(prefix + QStringLiteral("List"));
-}
-
-QStringList Items(QWidget &window, const QString &prefix = kList)
-{
-    QStringList items;
-    QListWidget *list = ListOf(window, prefix);
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
-
-// The text of the selected item, or "-" when none is selected.
-QString Selected(QWidget &window, const QString &prefix = kList)
-{
-    const QList<QListWidgetItem *> items = ListOf(window, prefix)->selectedItems();
-    return items.isEmpty() ? QStringLiteral("-") : items.first()->text();
-}
-
-void ClickItem(QWidget &window, const QString &text, const QString &prefix = kList)
-{
-    QListWidget *list = ListOf(window, prefix);
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
-}
-
-// The enabled buttons by their captions' initials, Utwórz Popraw Usuń Pobierz Zamknij read "ACUPZ" ("Popraw" is C
-// after its picture); "-" for a disabled one.
-QString Buttons(QWidget &window, const QString &prefix = kList)
-{
-    const std::pair<const char *, char> buttons[] = {
-        {"Add", 'A'}, {"Corect", 'C'}, {"Delete", 'U'}, {"Get", 'P'}, {"Close", 'Z'}};
-    QString states;
-    for (const auto &[button, letter] : buttons) {
-        const auto *label = window.findChild<QLabel *>(prefix + QLatin1String(button) + QStringLiteral("Label"));
-        states += label && label->isEnabled() ? QLatin1Char(letter) : QLatin1Char('-');
-    }
-    return states;
-}
-
-void SetName(QWidget &editor, const QString &name)
-{
-    editor.findChild<QLineEdit *>(kEdit + QStringLiteral("Edit1"))->setText(name);
-}
-
-QString NameShown(QWidget &editor)
-{
-    return editor.findChild<QLineEdit *>(kEdit + QStringLiteral("Edit1"))->text();
-}
-
-QString NoteShown(QWidget &editor)
-{
-    return editor.findChild<Platform::MemoEdit *>(kEdit + QStringLiteral("Edit2"))->toPlainText();
-}
-
-// The keys of an OtherNameKeys text, sorted, since they follow the folder's order; "!" marks a malformed text.
-QStringList KeysOf(const QString &otherNameKeys)
-{
-    if (!otherNameKeys.startsWith(QLatin1Char('\t')))
-        return {QStringLiteral("!")};
-    QStringList keys;
-    QString rest = otherNameKeys.mid(1);
-    while (!rest.isEmpty()) {
-        const qsizetype end = rest.indexOf(QLatin1Char('\t'), 1);
-        if (!rest.startsWith(QLatin1Char('\t')) || end < 0)
-            return {QStringLiteral("!")};
-        keys << rest.mid(1, end - 1);
-        rest = rest.mid(end + 1);
-    }
-    keys.sort();
-    return keys;
-}
-
-QString MessageOf(QWidget &dialog)
-{
-    return dialog.findChild<Platform::ReadOnlyMemo *>(QStringLiteral("TarvolimiaMessageInfoText"))->toPlainText();
-}
 
 class DictionaryWindowsTest : public ::testing::Test
 {
@@ -203,18 +104,6 @@ protected:
         });
     }
 };
-
-// Answers the child window of type Form that list opens next, checking that the list is hidden meanwhile and back
-// at full opacity afterwards.
-template <class Form>
-void ExpectChild(
-    ModalDriver &driver, QWidget &list, std::function<void(Form &)> act = [](Form &form) { ClickCloseBox(form); })
-{
-    driver.Expect<Form>([&list, act](Form &form) {
-        EXPECT_EQ(WindowAlpha(&list), 0) << "the list hides while " << form.metaObject()->className() << " is open";
-        act(form);
-    });
-}
 
 TEST_F(DictionaryWindowsTest, ReferenceWindowsHaveTheirGeometryPartsAndPictures)
 {

@@ -1,0 +1,133 @@
+#include "tests/dictionaries/ListWindowChecks.h"
+
+#include "core/ui/StartTimer.h"
+#include "platform/ui/MemoEdit.h"
+#include "platform/ui/ReadOnlyMemo.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace
+{
+
+template <class Part> Part *PartOf(QWidget &window, const QString &prefix, const char *name)
+{
+    if (!prefix.isEmpty())
+        return window.findChild<Part *>(prefix + QLatin1String(name));
+    return window.findChild<Part *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The parts of an edit dialog end with their role: "...EditEdit1" is the name, "...EditEdit2" the note.
+template <class Part> Part *EditPart(QWidget &editor, const char *ending)
+{
+    for (Part *part : editor.findChildren<Part *>()) {
+        if (part->objectName().endsWith(QLatin1String(ending)))
+            return part;
+    }
+    ADD_FAILURE() << "no part ending with " << ending;
+    return nullptr;
+}
+
+} // namespace
+
+void WaitStarted(QWidget &window, const QString &prefix)
+{
+    auto *timer = PartOf<StartTimer>(window, prefix, "StartTimer");
+    ASSERT_TRUE(timer);
+    const QDeadlineTimer deadline(3000);
+    while (timer->isActive() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(timer->isActive()) << "start timer never ran";
+}
+
+QListWidget *ListOf(QWidget &window, const QString &prefix)
+{
+    return PartOf<QListWidget>(window, prefix, "List");
+}
+
+QStringList Items(QWidget &window, const QString &prefix)
+{
+    QStringList items;
+    QListWidget *list = ListOf(window, prefix);
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+QString Selected(QWidget &window, const QString &prefix)
+{
+    const QList<QListWidgetItem *> items = ListOf(window, prefix)->selectedItems();
+    return items.isEmpty() ? QStringLiteral("-") : items.first()->text();
+}
+
+void ClickItem(QWidget &window, const QString &text, const QString &prefix)
+{
+    QListWidget *list = ListOf(window, prefix);
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
+}
+
+QString Buttons(QWidget &window, const QString &prefix)
+{
+    const QString own = prefix.isEmpty() ? ListOf(window)->objectName().chopped(4) : prefix;
+    const std::pair<const char *, char> buttons[] = {
+        {"Add", 'A'}, {"Corect", 'C'}, {"Delete", 'U'}, {"Get", 'P'}, {"Close", 'Z'}};
+    QString states;
+    for (const auto &[button, letter] : buttons) {
+        const auto *label = window.findChild<QLabel *>(own + QLatin1String(button) + QStringLiteral("Label"));
+        states += label && label->isEnabled() ? QLatin1Char(letter) : QLatin1Char('-');
+    }
+    return states;
+}
+
+void SetName(QWidget &editor, const QString &name)
+{
+    EditPart<QLineEdit>(editor, "EditEdit1")->setText(name);
+}
+
+QString NameShown(QWidget &editor)
+{
+    return EditPart<QLineEdit>(editor, "EditEdit1")->text();
+}
+
+QString NoteShown(QWidget &editor)
+{
+    return EditPart<Platform::MemoEdit>(editor, "EditEdit2")->toPlainText();
+}
+
+QStringList KeysOf(const QString &otherNameKeys)
+{
+    if (!otherNameKeys.startsWith(QLatin1Char('\t')))
+        return {QStringLiteral("!")};
+    QStringList keys;
+    QString rest = otherNameKeys.mid(1);
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf(QLatin1Char('\t'), 1);
+        if (!rest.startsWith(QLatin1Char('\t')) || end < 0)
+            return {QStringLiteral("!")};
+        keys << rest.mid(1, end - 1);
+        rest = rest.mid(end + 1);
+    }
+    keys.sort();
+    return keys;
+}
+
+QWidget *NextTabStop(QWidget *widget)
+{
+    for (QWidget *next = widget->nextInFocusChain(); next != widget; next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            return next;
+    }
+    return nullptr;
+}
+
+QString MessageOf(QWidget &dialog)
+{
+    return dialog.findChild<Platform::ReadOnlyMemo *>(QStringLiteral("TarvolimiaMessageInfoText"))->toPlainText();
+}
