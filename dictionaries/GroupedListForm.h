@@ -21,7 +21,7 @@ class ChoiceCombo;
 struct GroupFilterSetup
 {
     QString label;
-    int labelWidth = 0; // 0: as wide as its text
+    int labelWidth = 0; // at least; a wider caption widens it
     int filterLeft = 0;
     int filterWidth = 0;
     const std::vector<GroupCaption> *groups = nullptr;

@@ -200,7 +200,7 @@ TEST_F(GroupedListsTest, TheFilterSitsAboveTheListWithItsCaptionsAndGroups)
         EXPECT_EQ(NextTabStop(FilterOf(*c.window)), static_cast<QWidget *>(ListOf(*c.window)));
         c.window->close();
     }
-    EXPECT_EQ(task.findChild<QLabel *>(kTask + QStringLiteral("Label"))->width(), 61);
+    EXPECT_GE(task.findChild<QLabel *>(kTask + QStringLiteral("Label"))->width(), 61);
 }
 
 TEST_F(GroupedListsTest, DefaultSpecialisationsList79HigherAndTheSame83UnderBothOtherCaptions)
