@@ -14,17 +14,17 @@
 namespace
 {
 
-template <class Part> Part *PartOf(QWidget &window, const QString &prefix, const char *name)
+template <class Child> Child *PartOf(QWidget &window, const QString &prefix, const char *name)
 {
     if (!prefix.isEmpty())
-        return window.findChild<Part *>(prefix + QLatin1String(name));
-    return window.findChild<Part *>(QString(), Qt::FindDirectChildrenOnly);
+        return window.findChild<Child *>(prefix + QLatin1String(name));
+    return window.findChild<Child *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // The parts of an edit dialog end with their role: "...EditEdit1" is the name, "...EditEdit2" the note.
-template <class Part> Part *EditPart(QWidget &editor, const char *ending)
+template <class Child> Child *EditPart(QWidget &editor, const char *ending)
 {
-    for (Part *part : editor.findChildren<Part *>()) {
+    for (Child *part : editor.findChildren<Child *>()) {
         if (part->objectName().endsWith(QLatin1String(ending)))
             return part;
     }
