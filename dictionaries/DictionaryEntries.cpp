@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace
 {
 
@@ -74,7 +76,12 @@ bool WriteDeletedEntry(Dictionary dictionary, const QString &entryId)
     return SoftDeleteRecord(EntryPath(dictionary, entryId), DictionaryConstants(dictionary).element);
 }
 
-FolderScanResult ScanEntries(Dictionary dictionary, std::vector<EntryRow> &rows, IdCase idCase)
+namespace
+{
+
+// The list scan of a dictionary; keep decides which of the live, named rows are taken.
+FolderScanResult ScanRows(Dictionary dictionary, std::vector<EntryRow> &rows, IdCase idCase,
+                          const std::function<bool(const EntryRow &row)> &keep)
 {
     const DictionaryInfo &info = DictionaryConstants(dictionary);
     const QString namePath = LeafPath(info, QStringLiteral("name"));
@@ -89,11 +96,29 @@ FolderScanResult ScanEntries(Dictionary dictionary, std::vector<EntryRow> &rows,
                                     return;
                                 if (!furtherPath.isEmpty())
                                     row.further = GetXmlValue(record.lines, furtherPath);
+                                if (keep && !keep(row))
+                                    return;
                                 row.id = idCase == IdCase::Lower
                                              ? record.id
                                              : QFileInfo(record.path).fileName().section(QLatin1Char('.'), 2, 2);
                                 rows.push_back(row);
                             });
+}
+
+} // namespace
+
+FolderScanResult ScanEntries(Dictionary dictionary, std::vector<EntryRow> &rows, IdCase idCase)
+{
+    return ScanRows(dictionary, rows, idCase, {});
+}
+
+FolderScanResult ScanActions(const QString &taskId, std::vector<EntryRow> &rows)
+{
+    rows.clear();
+    if (!IsPlainId(taskId))
+        return FolderScanResult();
+    return ScanRows(Dictionary::Actions, rows, IdCase::Lower,
+                    [&taskId](const EntryRow &row) { return row.further == taskId; });
 }
 
 bool LoadEntry(Dictionary dictionary, const QString &entryId, QString &name, QString &note)

@@ -46,5 +46,10 @@ enum class IdCase
 // candidates were found that could not be read at all.
 FolderScanResult ScanEntries(Dictionary dictionary, std::vector<EntryRow> &rows, IdCase idCase = IdCase::Lower);
 
+// The live actions whose owning task is taskId, compared as stored (letter case counts). The result counts the
+// action files of every task, so a folder whose action files all fail to load still reports it. A task id that is
+// not a plain file-name part owns no actions: nothing is scanned.
+FolderScanResult ScanActions(const QString &taskId, std::vector<EntryRow> &rows);
+
 // Name and note of one entry, decoded; false when its file cannot be loaded.
 bool LoadEntry(Dictionary dictionary, const QString &entryId, QString &name, QString &note);

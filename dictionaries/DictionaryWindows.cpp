@@ -6,7 +6,10 @@
 #include "dictionaries/TarvolimiaLibraryEventCode.h"
 #include "dictionaries/TarvolimiaLibraryLearnCode.h"
 #include "dictionaries/TarvolimiaLibraryRoleCode.h"
+#include "dictionaries/TarvolimiaLibrarySpecCode.h"
+#include "dictionaries/TarvolimiaLibraryTaskCode.h"
 #include "dictionaries/TarvolimiaLibraryToolsCode.h"
+#include "dictionaries/TarvolimiaLibraryWkpiCode.h"
 #include "dictionaries/TarvolimiaLibraryWoCoCode.h"
 #include "dictionaries/TarvolimiaLibraryYearCode.h"
 
@@ -32,8 +35,11 @@ std::unique_ptr<DictionaryListForm> CreateDictionaryListForm(Dictionary dictiona
     case Dictionary::Events:
         return std::make_unique<TTarvolimiaLibraryEventForm>();
     case Dictionary::Specialisations:
+        return std::make_unique<TTarvolimiaLibrarySpecForm>();
     case Dictionary::Kpis:
+        return std::make_unique<TTarvolimiaLibraryWkpiForm>();
     case Dictionary::Tasks:
+        return std::make_unique<TTarvolimiaLibraryTaskForm>();
     case Dictionary::Actions:
     case Dictionary::Profiles:
         break;

@@ -38,6 +38,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "tests/dictionaries/ListWindowChecks.h"
 #include "tests/support/ListWindows.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
@@ -50,54 +51,8 @@
 #include <string>
 #include <vector>
 
-inline const QString kNoRight =
-    QStringLiteral("Brak prawa dostępu do wybranej funkcjonalności. Celem uzyskania prawa proszę "
-                   "się skontaktować z administratorem programu.");
-inline const QString kNoName = QStringLiteral(
-    "Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie wybierz przycisk \"Zapisz\".");
-inline const QString kNameTaken = QStringLiteral(
-    "Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie wybierz przycisk \"Zapisz\".");
-
 inline const QString kList = QStringLiteral("TarvolimiaLibraryCompetences");
 inline const QString kEdit = QStringLiteral("TarvolimiaLibraryCompetencesEdit");
-
-inline void SetName(QWidget &editor, const QString &name)
-{
-    editor.findChild<QLineEdit *>(kEdit + QStringLiteral("Edit1"))->setText(name);
-}
-
-inline QString NameShown(QWidget &editor)
-{
-    return editor.findChild<QLineEdit *>(kEdit + QStringLiteral("Edit1"))->text();
-}
-
-inline QString NoteShown(QWidget &editor)
-{
-    return editor.findChild<Platform::MemoEdit *>(kEdit + QStringLiteral("Edit2"))->toPlainText();
-}
-
-// The keys of an OtherNameKeys text, sorted, since they follow the folder's order; "!" marks a malformed text.
-inline QStringList KeysOf(const QString &otherNameKeys)
-{
-    if (!otherNameKeys.startsWith(QLatin1Char('\t')))
-        return {QStringLiteral("!")};
-    QStringList keys;
-    QString rest = otherNameKeys.mid(1);
-    while (!rest.isEmpty()) {
-        const qsizetype end = rest.indexOf(QLatin1Char('\t'), 1);
-        if (!rest.startsWith(QLatin1Char('\t')) || end < 0)
-            return {QStringLiteral("!")};
-        keys << rest.mid(1, end - 1);
-        rest = rest.mid(end + 1);
-    }
-    keys.sort();
-    return keys;
-}
-
-inline QString MessageOf(QWidget &dialog)
-{
-    return dialog.findChild<Platform::ReadOnlyMemo *>(QStringLiteral("TarvolimiaMessageInfoText"))->toPlainText();
-}
 
 class DictionaryWindowsTest : public ::testing::Test
 {

@@ -1,15 +1,28 @@
 #include "tests/support/ListWindows.h"
 
+#include "core/ui/StartTimer.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
+
+namespace
+{
+
+template <class Child> Child *PartOf(QWidget &window, const QString &prefix, const char *name)
+{
+    if (!prefix.isEmpty())
+        return window.findChild<Child *>(prefix + QLatin1String(name));
+    return window.findChild<Child *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
 
 void WaitStarted(QWidget &window, const QString &prefix)
 {
-    auto *timer = window.findChild<QTimer *>(prefix + QStringLiteral("StartTimer"));
+    auto *timer = PartOf<StartTimer>(window, prefix, "StartTimer");
     ASSERT_TRUE(timer);
     const QDeadlineTimer deadline(3000);
     while (timer->isActive() && !deadline.hasExpired())
@@ -19,7 +32,7 @@ void WaitStarted(QWidget &window, const QString &prefix)
 
 QListWidget *ListOf(QWidget &window, const QString &prefix)
 {
-    return window.findChild<QListWidget *>(prefix + QStringLiteral("List"));
+    return PartOf<QListWidget>(window, prefix, "List");
 }
 
 QStringList Items(QWidget &window, const QString &prefix)
@@ -48,11 +61,12 @@ void ClickItem(QWidget &window, const QString &text, const QString &prefix)
 
 QString Buttons(QWidget &window, const QString &prefix)
 {
+    const QString own = prefix.isEmpty() ? ListOf(window)->objectName().chopped(4) : prefix;
     const std::pair<const char *, char> buttons[] = {
         {"Add", 'A'}, {"Corect", 'C'}, {"Delete", 'U'}, {"Get", 'P'}, {"Close", 'Z'}};
     QString states;
     for (const auto &[button, letter] : buttons) {
-        const auto *label = window.findChild<QLabel *>(prefix + QLatin1String(button) + QStringLiteral("Label"));
+        const auto *label = window.findChild<QLabel *>(own + QLatin1String(button) + QStringLiteral("Label"));
         states += label && label->isEnabled() ? QLatin1Char(letter) : QLatin1Char('-');
     }
     return states;

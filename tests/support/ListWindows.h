@@ -1,7 +1,8 @@
 #pragma once
 
 // Driving list windows as a person would: the list box, buttons and start timer of a window whose components are
-// named prefix + "List", prefix + "AddLabel" ... (every list window and the menus built like them).
+// named prefix + "List", prefix + "AddLabel" ... (every list window and the menus built like them). An empty prefix
+// means the window's own parts: a list window has one list and one start timer.
 
 #include "core/ui/WindowOpening.h"
 
@@ -19,19 +20,19 @@ class QWidget;
 
 // Processes events until the window's start timer (prefix + "StartTimer") has run; any window it opened was
 // answered inside.
-void WaitStarted(QWidget &window, const QString &prefix);
+void WaitStarted(QWidget &window, const QString &prefix = QString());
 
-QListWidget *ListOf(QWidget &window, const QString &prefix);
-QStringList Items(QWidget &window, const QString &prefix);
+QListWidget *ListOf(QWidget &window, const QString &prefix = QString());
+QStringList Items(QWidget &window, const QString &prefix = QString());
 
 // The text of the selected item, or "-" when none is selected.
-QString Selected(QWidget &window, const QString &prefix);
+QString Selected(QWidget &window, const QString &prefix = QString());
 
-void ClickItem(QWidget &window, const QString &text, const QString &prefix);
+void ClickItem(QWidget &window, const QString &text, const QString &prefix = QString());
 
 // The enabled buttons by their captions' initials, Utwórz Popraw Usuń Pobierz Zamknij read "ACUPZ" ("Popraw" is C
 // after its picture); "-" for a disabled one.
-QString Buttons(QWidget &window, const QString &prefix);
+QString Buttons(QWidget &window, const QString &prefix = QString());
 
 // Answers the child window of type Form that opener opens next, checking that the opener is hidden meanwhile.
 template <class Form>
