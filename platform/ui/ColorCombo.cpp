@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 
 namespace Platform
 {
@@ -68,6 +69,22 @@ const NamedColor kSystemColors[] = {
 
 const QString kDefineText = QStringLiteral("Zdefiniuj kolor ...");
 
+constexpr int kVisibleEntries = 16;
+
+// Some styles open a drop-down as a menu holding every entry, which for fifty colours fills the screen; this one
+// opens a list of a few entries that scrolls.
+class ScrollingListStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 QIcon Swatch(qint32 number)
 {
     QPixmap pixmap(20, 12);
@@ -91,6 +108,10 @@ QString OwnName(qint32 number)
 
 ColorCombo::ColorCombo(QWidget *parent, bool systemColors) : ChoiceCombo(parent)
 {
+    auto *style = new ScrollingListStyle;
+    style->setParent(this);
+    setStyle(style);
+    setMaxVisibleItems(kVisibleEntries);
     setIconSize(QSize(20, 12));
     for (const NamedColor &color : kStandardColors)
         AddColor(color.number, QString::fromUtf8(color.name));
