@@ -104,7 +104,8 @@ void ReadKey(const ConfigKey &key, const QString &text, AppSettingsData &setting
     case KeyKind::ActualPath:
         break;
     case KeyKind::Mode:
-        settings.*key.mode = TextToInt(text);
+        // The appearance dialog offers only these two modes; anything else would leave its box without a choice.
+        settings.*key.mode = TextToInt(text) == 1 ? 1 : 0;
         break;
     case KeyKind::Colour: {
         // 0 cannot be told from a bad value, so both give the default.
@@ -191,4 +192,67 @@ quint8 SettingsFlag(const QString &key)
             return AppSettings.*entry.flag;
     }
     return 0;
+}
+
+namespace
+{
+
+const ConfigKey *FindKey(const QString &key)
+{
+    for (const ConfigKey &entry : kKeys) {
+        if (key == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+qint32 SettingsValue(const QString &key)
+{
+    const ConfigKey *entry = FindKey(key);
+    if (!entry)
+        return 0;
+    switch (entry->kind) {
+    case KeyKind::Mode:
+        return AppSettings.*entry->mode;
+    case KeyKind::Colour:
+        return AppSettings.*entry->colour;
+    case KeyKind::Bold:
+    case KeyKind::Flag:
+        return AppSettings.*entry->flag;
+    case KeyKind::Location:
+    case KeyKind::ActualPath:
+        break;
+    }
+    return 0;
+}
+
+bool SetSettingsValue(const QString &key, qint32 value)
+{
+    const ConfigKey *entry = FindKey(key);
+    if (!entry)
+        return false;
+    switch (entry->kind) {
+    case KeyKind::Mode:
+        AppSettings.*entry->mode = value;
+        return true;
+    case KeyKind::Colour:
+        AppSettings.*entry->colour = value;
+        return true;
+    case KeyKind::Bold:
+    case KeyKind::Flag:
+        AppSettings.*entry->flag = static_cast<quint8>(value);
+        return true;
+    case KeyKind::Location:
+    case KeyKind::ActualPath:
+        break;
+    }
+    return false;
+}
+
+qint32 ConfigKeyDefault(const QString &key)
+{
+    const ConfigKey *entry = FindKey(key);
+    return entry ? entry->defaultValue : 0;
 }

@@ -70,3 +70,12 @@ quint8 SettingsFlag(const QString &key);
 // Writes every key back from AppSettings into the existing valid file; false when the file is not valid or has no
 // "config" element. Never creates the file.
 bool SaveConfig();
+
+// AppSettings by configuration key, for the windows that bind each control to its key. SettingsValue gives the
+// field the key loads (0 for location, actualpath or an unknown key); SetSettingsValue sets it and is false, with
+// nothing changed, for those keys.
+qint32 SettingsValue(const QString &key);
+bool SetSettingsValue(const QString &key, qint32 value);
+
+// The value a key is written with into a new file ("firmview" 1, "cardinfobackcolor" -16777201).
+qint32 ConfigKeyDefault(const QString &key);

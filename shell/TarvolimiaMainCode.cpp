@@ -12,12 +12,15 @@
 #include "core/ui/WindowOpening.h"
 #include "dictionaries/DefaultWriters.h"
 #include "dictionaries/DictionaryEntries.h"
+#include "dictionaries/TarvolimiaLibraryCode.h"
 #include "platform/System.h"
 #include "platform/WebServers.h"
 #include "platform/ui/ColorNumbers.h"
 #include "platform/ui/PageOpening.h"
 #include "platform/ui/WindowSize.h"
 #include "shell/TarvolimiaAboutCode.h"
+#include "shell/TarvolimiaColorsCode.h"
+#include "shell/TarvolimiaConfigCode.h"
 #include "shell/TarvolimiaLoginCode.h"
 
 #include <QCoreApplication>
@@ -494,14 +497,24 @@ void TTarvolimiaMainForm::OpenTemplateList() {}
 // The competence profile list, to manage: PickMode 0, PreselectId empty.
 void TTarvolimiaMainForm::OpenProfileList() {}
 
-// The dictionary menu; no fields.
-void TTarvolimiaMainForm::OpenDictionaryMenu() {}
+void TTarvolimiaMainForm::OpenDictionaryMenu()
+{
+    TTarvolimiaLibraryForm menu;
+    ExecModal(this, menu);
+}
 
-// The appearance dialog; no fields. The entry recolours the main window afterwards.
-void TTarvolimiaMainForm::OpenAppearanceDialog() {}
+// The entry recolours the main window afterwards.
+void TTarvolimiaMainForm::OpenAppearanceDialog()
+{
+    TTarvolimiaColorsForm colors;
+    ExecModal(this, colors);
+}
 
-// The configuration dialog; no fields.
-void TTarvolimiaMainForm::OpenConfigDialog() {}
+void TTarvolimiaMainForm::OpenConfigDialog()
+{
+    TTarvolimiaConfigForm config;
+    ExecModal(this, config);
+}
 
 // The users administration window; no fields.
 void TTarvolimiaMainForm::OpenUsersAdministration() {}

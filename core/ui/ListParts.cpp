@@ -1,26 +1,16 @@
 #include "core/ui/ListParts.h"
 
+#include "platform/ui/ItemHeight.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 
 namespace
 {
 
 constexpr int kItemHeight = 13;
-
-class ItemHeightDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight);
-    }
-};
 
 class KeepChosenItem : public QObject
 {
@@ -65,7 +55,7 @@ QListWidget *AddEntryList(QWidget *parent, const QString &name, const QRect &rec
     list->setGeometry(rect);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
-    list->setItemDelegate(new ItemHeightDelegate(list));
+    Platform::SetItemHeight(list, kItemHeight);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     new KeepChosenItem(list);
     return list;

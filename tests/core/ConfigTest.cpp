@@ -222,9 +222,11 @@ TEST_F(ConfigTest, ValuesAreReadByTheirKindsRules)
     }
 }
 
-TEST_F(ConfigTest, ModeColorIsTheNumberOrZero)
+TEST_F(ConfigTest, ModeColorIsOneOrZero)
 {
-    const std::pair<const char *, int> cases[] = {{"1", 1}, {"0", 0}, {"abc", 0}, {"", 0}, {"7", 7}};
+    // Only the two modes the appearance dialog offers are kept; anything else is the default mode.
+    const std::pair<const char *, int> cases[] = {{"1", 1}, {"0", 0}, {"abc", 0}, {"", 0},
+                                                  {"7", 0}, {"2", 0}, {"-1", 0},  {"256", 0}};
     for (const auto &[text, expected] : cases) {
         WriteConfigKeys({{"modecolor", QString::fromUtf8(text)}});
         AppSettings.ModeColor = 99;
@@ -374,4 +376,32 @@ TEST_F(ConfigTest, SettingsFlagReadsTheFieldItsKeyLoads)
     EXPECT_EQ(SettingsFlag(QStringLiteral("fontbold")), 0) << "not a switch";
     EXPECT_EQ(SettingsFlag(QStringLiteral("CompetenceDelete")), 0) << "keys are lower case";
     EXPECT_EQ(SettingsFlag(QString()), 0);
+}
+
+TEST_F(ConfigTest, SettingsValueBindsEachKeyToItsOwnField)
+{
+    for (const auto &[key, defaultText] : kDefaults) {
+        if (key == QLatin1String("actualpath")) {
+            EXPECT_FALSE(SetSettingsValue(key, 1));
+            continue;
+        }
+        EXPECT_EQ(ConfigKeyDefault(key), defaultText.toInt()) << key.toStdString();
+        AppSettings = AppSettingsData();
+        ASSERT_TRUE(SetSettingsValue(key, 1)) << key.toStdString();
+        for (const auto &[other, unused] : kDefaults)
+            EXPECT_EQ(SettingsValue(other), other == key ? 1 : 0)
+                << key.toStdString() << " set, " << other.toStdString();
+    }
+    // A colour keeps its whole number, a system colour included.
+    ASSERT_TRUE(SetSettingsValue(QStringLiteral("cardframecolor"), -16777201));
+    EXPECT_EQ(AppSettings.CardFrameColor, -16777201);
+    EXPECT_EQ(SettingsValue(QStringLiteral("cardframecolor")), -16777201);
+
+    AppSettings = AppSettingsData();
+    for (const char *key : {"location", "", "CardDelete", "nokey"}) {
+        EXPECT_FALSE(SetSettingsValue(QString::fromLatin1(key), 5)) << key;
+        EXPECT_EQ(SettingsValue(QString::fromLatin1(key)), 0) << key;
+        EXPECT_EQ(ConfigKeyDefault(QString::fromLatin1(key)), 0) << key;
+    }
+    EXPECT_EQ(AppSettings.ModeColor, 0);
 }
