@@ -48,6 +48,7 @@ TTarvolimiaSetupRightForm::TTarvolimiaSetupRightForm()
     TarvolimiaSetupRightEdit2 = new Platform::CheckList(this);
     TarvolimiaSetupRightEdit2->setObjectName(QStringLiteral("TarvolimiaSetupRightEdit2"));
     TarvolimiaSetupRightEdit2->setGeometry(8, 99, 378, 526);
+    TarvolimiaSetupRightEdit2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TarvolimiaSetupRightBevel9 = AddBevel(this, QStringLiteral("TarvolimiaSetupRightBevel9"), QRect(8, 631, 378, 2));
     TarvolimiaSetupRightSave = new ImageButton(this, QStringLiteral("TarvolimiaSetupRightSave"), QStringLiteral("Save"),
                                                QStringLiteral("Zapisz"), QPoint(218, 639), QPoint(248, 647));

@@ -20,6 +20,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WindowLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,6 +206,87 @@ protected:
         IsAdministrator = true;
     }
 };
+
+TEST_F(UsersAdministrationTest, WindowsStandWhereTheyAreLaidOut)
+{
+    TTarvolimiaSetupForm setup;
+    EXPECT_EQ(setup.size(), QSize(594, 324));
+    ExpectLayout(setup,
+                 {{"Image1", QRect(8, 8, 48, 48)},
+                  {"HelpText", QRect(70, 8, 516, 50)},
+                  {"List", QRect(8, 72, 578, 177)},
+                  {"AddImage", QRect(8, 255, 24, 24)},
+                  {"AddLabel", QRect(38, 263, 0, 0), "Utwórz"},
+                  {"CorectImage", QRect(90, 255, 24, 24)},
+                  {"CorectLabel", QRect(120, 263, 0, 0), "Popraw"},
+                  {"RightImage", QRect(175, 255, 24, 24)},
+                  {"RightLabel", QRect(205, 263, 0, 0), "Prawa"},
+                  {"DeleteImage", QRect(506, 255, 24, 24)},
+                  {"DeleteLabel", QRect(536, 263, 0, 0), "Usuń"},
+                  {"AdminImage", QRect(8, 292, 24, 24)},
+                  {"AdminLabel", QRect(38, 300, 0, 0), "Hasło administratora"},
+                  {"CloseImage", QRect(506, 293, 24, 24)},
+                  {"CloseLabel", QRect(536, 301, 0, 0), "Zamknij"}},
+                 QStringLiteral("TarvolimiaSetup"));
+
+    TTarvolimiaSetupEditForm edit;
+    EXPECT_EQ(edit.size(), QSize(394, 382));
+    ExpectLayout(edit,
+                 {{"HelpText", QRect(70, 8, 316, 50)},
+                  {"Label1", QRect(8, 75, 0, 0), "Imię"},
+                  {"Edit1", QRect(77, 72, 309, 21)},
+                  {"Label2", QRect(8, 102, 0, 0), "Nazwisko"},
+                  {"Edit2", QRect(77, 99, 309, 21)},
+                  {"Label3", QRect(8, 129, 0, 0), "Identyfikator"},
+                  {"Edit3", QRect(77, 126, 309, 21)},
+                  {"Label4", QRect(8, 156, 0, 0), "Hasło"},
+                  {"Edit4", QRect(77, 153, 282, 21)},
+                  {"PasswordImage", QRect(365, 153, 21, 21)},
+                  {"Label5", QRect(8, 183, 0, 0), "Stanowisko"},
+                  {"Edit5", QRect(77, 180, 309, 21)},
+                  {"Label6", QRect(8, 210, 0, 0), "Dział"},
+                  {"Edit6", QRect(77, 207, 309, 21)},
+                  {"Label7", QRect(8, 237, 0, 0), "Lokalizacja"},
+                  {"Edit7", QRect(77, 234, 309, 21)},
+                  {"Label8", QRect(8, 264, 0, 0), "Uwagi"},
+                  {"Edit8", QRect(77, 261, 309, 76)},
+                  {"SaveImage", QRect(218, 351, 24, 24)},
+                  {"SaveLabel", QRect(248, 359, 0, 0), "Zapisz"},
+                  {"CloseImage", QRect(294, 351, 24, 24)},
+                  {"CloseLabel", QRect(324, 359, 0, 0), "Rezygnuj"}},
+                 QStringLiteral("TarvolimiaSetupEdit"));
+
+    TTarvolimiaSetupRightForm rights;
+    EXPECT_EQ(rights.size(), QSize(394, 670));
+    ExpectLayout(rights,
+                 {{"HelpText", QRect(70, 8, 316, 50)},
+                  {"Label1", QRect(8, 75, 0, 0), "Użytkownik"},
+                  {"Edit1", QRect(70, 72, 316, 21)},
+                  {"Edit2", QRect(8, 99, 378, 526)},
+                  {"SaveImage", QRect(218, 639, 24, 24)},
+                  {"SaveLabel", QRect(248, 647, 0, 0), "Zapisz"},
+                  {"CloseImage", QRect(294, 639, 24, 24)},
+                  {"CloseLabel", QRect(324, 647, 0, 0), "Rezygnuj"}},
+                 QStringLiteral("TarvolimiaSetupRight"));
+
+    TTarvolimiaAdminForm admin;
+    EXPECT_EQ(admin.size(), QSize(394, 192));
+    ExpectLayout(admin,
+                 {{"HelpText", QRect(70, 8, 316, 50)},
+                  {"Label1", QRect(8, 75, 0, 0), "Obecne hasło"},
+                  {"Edit1", QRect(82, 72, 304, 21)},
+                  {"Label2", QRect(8, 102, 0, 0), "Nowe hasło"},
+                  {"Edit2", QRect(82, 99, 304, 21)},
+                  {"Label3", QRect(8, 129, 0, 0), "Powtórz hasło"},
+                  {"Edit3", QRect(82, 126, 304, 21)},
+                  {"ViewImage", QRect(8, 161, 24, 24)},
+                  {"ViewLabel", QRect(38, 169, 0, 0), "Pokaż hasła"},
+                  {"OkImage", QRect(194, 161, 24, 24)},
+                  {"OkLabel", QRect(224, 169, 0, 0), "Zatwierdź"},
+                  {"CloseImage", QRect(294, 161, 24, 24)},
+                  {"CloseLabel", QRect(324, 169, 0, 0), "Rezygnuj"}},
+                 QStringLiteral("TarvolimiaAdmin"));
+}
 
 TEST_F(UsersAdministrationTest, NoUsersGiveTheHeaderAndOneEmptyRow)
 {
