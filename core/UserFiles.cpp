@@ -155,3 +155,75 @@ bool CheckStartFile()
         return false;
     return DecodeText(GetXmlValue(lines, QStringLiteral("body/parameter"))) == StartFileHandshake();
 }
+
+namespace
+{
+
+// A new user file built whole before it is written.
+bool WriteNewUserFile(const QString &path, const UserRecord &record)
+{
+    XmlLines lines{QString::fromUtf16(kXmlDeclaration), QStringLiteral("<body>"), QStringLiteral("</body>")};
+    return AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("user")) &&
+           SetXmlValue(lines, QStringLiteral("body/user/data"), EncodeText(record.Format())) &&
+           SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+}
+
+} // namespace
+
+QString UserFilePath(const QString &id)
+{
+    return ExistingRecordFilePath(UserFolder(), QStringLiteral("user"), id);
+}
+
+bool ReadUserRecord(const QString &id, UserRecord &record)
+{
+    const QString decoded = ReadUserData(UserFilePath(id));
+    if (decoded.isEmpty())
+        return false;
+    record = UserRecord::Parse(decoded);
+    return true;
+}
+
+bool WriteNewUserRecord(const UserRecord &record, QString &id)
+{
+    const QString newId = NewRecordId();
+    const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), newId);
+    if (!WriteNewUserFile(path, record)) {
+        // A file written whole but not reformatted would be a second copy after the caller's retry.
+        QFile::remove(path);
+        return false;
+    }
+    id = newId;
+    return true;
+}
+
+bool WriteChangedUserRecord(const QString &id, const UserRecord &record)
+{
+    const QString path = UserFilePath(id);
+    XmlLines lines;
+    return LoadXmlLines(path, lines) &&
+           SetXmlValue(lines, QStringLiteral("body/user/data"), EncodeText(record.Format())) &&
+           SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+}
+
+bool DeleteUserFile(const QString &id)
+{
+    const QString path = UserFilePath(id);
+    return !path.isEmpty() && QFile::remove(path);
+}
+
+bool ReplaceAdminAccount(const QString &password, QString &storedPassword)
+{
+    UserRecord record;
+    record.kind = QStringLiteral("1");
+    record.password = HashPassword(password);
+    QString newId;
+    if (!WriteNewUserRecord(record, newId))
+        return false;
+    ScanUsers([&](const ScannedUser &user) {
+        if (user.id != newId && IsAdministratorData(user.decoded))
+            QFile::remove(user.path);
+    });
+    storedPassword = record.password;
+    return true;
+}

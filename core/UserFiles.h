@@ -76,3 +76,23 @@ bool CreateAdminAccount(const QString &password);
 
 // True when the start file is valid and holds the encoded handshake text.
 bool CheckStartFile();
+
+// The file of the user of id as found, a name in other letter case included; empty when the id is not plain.
+QString UserFilePath(const QString &id);
+
+// The record of the user of id; false when the file cannot be loaded or its data does not decode.
+bool ReadUserRecord(const QString &id, UserRecord &record);
+
+// Writes record as a new user file; id receives the new record id.
+bool WriteNewUserRecord(const UserRecord &record, QString &id);
+
+// Writes record over the user file of id.
+bool WriteChangedUserRecord(const QString &id, const UserRecord &record);
+
+// Removes the user file of id; false when it could not be removed.
+bool DeleteUserFile(const QString &id);
+
+// Writes a new administrator record with the password hashed, and only then removes every other administrator
+// file, so a failed write leaves the old administrator in place. storedPassword receives the new record's stored
+// password.
+bool ReplaceAdminAccount(const QString &password, QString &storedPassword);

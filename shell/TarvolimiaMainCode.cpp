@@ -22,6 +22,7 @@
 #include "shell/TarvolimiaColorsCode.h"
 #include "shell/TarvolimiaConfigCode.h"
 #include "shell/TarvolimiaLoginCode.h"
+#include "shell/TarvolimiaSetupCode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -516,8 +517,11 @@ void TTarvolimiaMainForm::OpenConfigDialog()
     ExecModal(this, config);
 }
 
-// The users administration window; no fields.
-void TTarvolimiaMainForm::OpenUsersAdministration() {}
+void TTarvolimiaMainForm::OpenUsersAdministration()
+{
+    TTarvolimiaSetupForm setup;
+    ExecModal(this, setup);
+}
 
 void TTarvolimiaMainForm::OpenAboutDialog()
 {

@@ -20,6 +20,10 @@ public:
     void setMaxLength(int length);
     int maxLength() const { return maxLength_; }
 
+    // The text as it is stored: every line break as CR LF, every other character as it stands (the plain text
+    // would turn no-break spaces into spaces).
+    QString StoredText() const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

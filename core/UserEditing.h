@@ -1,0 +1,44 @@
+#pragma once
+
+// What the users administration makes of typed user data before it is stored: the identifier derived from the
+// names, the identifier no ordinary user may have, field texts that cannot break the TAB-separated record, and the
+// records the edit and rights dialogs write.
+
+#include "core/UserFiles.h"
+
+#include <QList>
+#include <QString>
+
+// The first character of the trimmed first name, then the search key of the surname, Polish letters made plain and
+// A-Z lower-cased: "Łucja", "Żółć-Nowak" give "lzolcnowak". Empty when the first name is empty.
+QString DeriveIdentifier(const QString &firstName, const QString &surname);
+
+// True for an identifier whose search key is the administrator's: such a login would be taken for his.
+bool IsAdministratorIdentifier(const QString &identifier);
+
+// The text stored for a field: trimmed, every TAB a space, and in a one-line field every CR and LF a space too, so
+// no typed or pasted text can shift the record's fields.
+QString StoredFieldText(const QString &text, bool oneLine);
+
+// The password as the next save stores it: a legacy plain password hashed, anything else unchanged.
+QString RehashedPassword(const QString &stored);
+
+// The eight fields as the user edit dialog holds them; an empty password keeps the stored one.
+struct UserEntry
+{
+    QString firstName;
+    QString surname;
+    QString identifier;
+    QString password; // as typed
+    QString position;
+    QString department;
+    QString location;
+    QString notes;
+};
+
+// The ordinary user's record the edit dialog writes: the entry's fields as stored texts, a typed password hashed
+// (else stored's password, rehashed when legacy) and stored's rights unchanged.
+UserRecord BuildUserRecord(const UserEntry &entry, const UserRecord &stored);
+
+// record with its rights replaced by the known codes among rights, in table order; a legacy password rehashed.
+UserRecord WithRights(const UserRecord &record, const QList<int> &rights);
