@@ -50,14 +50,14 @@ extern AppSettingsData AppSettings;
 // ConfigDir + "config.xml".
 QString ConfigFilePath();
 
-bool IsConfigFileValid();
+[[nodiscard]] bool IsConfigFileValid();
 
 // Replaces the file, valid or not, with every key at its default, in the fixed key order.
-bool CreateDefaultConfig();
+[[nodiscard]] bool CreateDefaultConfig();
 
 // False, settings untouched, when the file is not valid. Colours that read as 0 (missing, "0" or not a number)
 // take their default; flags that are missing or not a number are off.
-bool LoadConfig();
+[[nodiscard]] bool LoadConfig();
 
 // The flag of AppSettings that a configuration key loads ("competencedelete" gives CompetenceDelete); 0 for a key
 // that is not a flag.
@@ -65,4 +65,4 @@ quint8 SettingsFlag(const QString &key);
 
 // Writes every key back from AppSettings into the existing valid file; false when the file is not valid or has no
 // "config" element. Never creates the file.
-bool SaveConfig();
+[[nodiscard]] bool SaveConfig();

@@ -34,7 +34,7 @@ struct UserRecord
     QString notes;
     QList<int> rights;
 
-    bool IsAdministrator() const { return kind == QLatin1String("1"); }
+    [[nodiscard]] bool IsAdministrator() const { return kind == QLatin1String("1"); }
 
     // Splits a decoded record; missing fields stay empty.
     static UserRecord Parse(const QString &decoded);
@@ -60,19 +60,19 @@ FolderScanResult ScanUsers(const std::function<void(const ScannedUser &user)> &v
 // Reads and decodes body/user/data; empty when the file cannot be loaded or the data does not decode.
 QString ReadUserData(const QString &path);
 
-bool AdminAccountExists();
+[[nodiscard]] bool AdminAccountExists();
 
 // Deletes every file holding an administrator record; true when any was found.
-bool DeleteAdminAccounts();
+[[nodiscard]] bool DeleteAdminAccounts();
 
 // The password of the first administrator record of a fresh installation: ZAVO_ADMIN_PASSWORD, else "fuxel".
 QString DefaultAdminPassword();
 
 // True when the user folder holds no user file at all, as after a fresh installation.
-bool NoUserFiles();
+[[nodiscard]] bool NoUserFiles();
 
 // Writes a new administrator record whose password is stored hashed.
-bool CreateAdminAccount(const QString &password);
+[[nodiscard]] bool CreateAdminAccount(const QString &password);
 
 // True when the start file is valid and holds the encoded handshake text.
-bool CheckStartFile();
+[[nodiscard]] bool CheckStartFile();

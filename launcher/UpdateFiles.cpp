@@ -1,19 +1,15 @@
 #include "launcher/UpdateFiles.h"
 
-#include "core/TextCoding.h"
+#include "core/RecordWrite.h"
 #include "core/UserFiles.h"
-#include "core/XmlStore.h"
-#include "core/XmlValidation.h"
 
 #include <QFile>
 
 bool WriteStartFile()
 {
-    const QString path = StartFilePath();
-    XmlLines lines;
-    return CreateXmlFile(path, QStringLiteral("body")) && LoadXmlLines(path, lines) &&
-           SetXmlValue(lines, QStringLiteral("body/parameter"), EncodeText(StartFileHandshake())) &&
-           SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+    // The leaf stands directly under "body"; the file replaces whatever stood under its name, a planted link too.
+    return WriteNewRecord(StartFilePath(), QString(),
+                          {RecordLeaf::Encoded(QStringLiteral("parameter"), StartFileHandshake())});
 }
 
 bool UnscrambleInstaller(const QString &package, const QString &installer)

@@ -140,9 +140,11 @@ void TTarvolimiaMainForm::FormCreate(const MainFormFolders &folders)
     EmptyScratchFolder();
     CreateDataFolderTree();
 
+    // Neither result is shown: a configuration that cannot be written or read leaves the settings at zero for the
+    // run, without a message.
     if (!IsConfigFileValid())
-        CreateDefaultConfig();
-    LoadConfig();
+        (void)CreateDefaultConfig();
+    (void)LoadConfig();
 
     CurrentUser = LoggedInUser();
     CurrentUserRights.clear();
@@ -273,8 +275,9 @@ void TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer()
 
     // A fresh installation gets its first administrator here; a user folder that has users but lost its
     // administrator has been tampered with and is refused below.
+    // A failed write shows as the missing administrator just below.
     if (NoUserFiles())
-        CreateAdminAccount(DefaultAdminPassword());
+        (void)CreateAdminAccount(DefaultAdminPassword());
     if (!AdminAccountExists()) {
         ShowWarning(this, QStringLiteral("Nastąpiła ingerencja w strukturę danych. Należy program odinstalować, a "
                                          "następnie ponownie zainstalować. Działanie programu zostaje wstrzymane."));
@@ -312,6 +315,8 @@ void TTarvolimiaMainForm::FillEmptyDictionaries()
             continue;
         // A failed writer leaves its folder non-empty, so the next start does not try again; nothing to report.
         for (const auto writer : fill.writers)
-            writer(DictionaryFolder(fill.dictionary));
+            (void)writer(DictionaryFolder(fill.dictionary));
     }
+    // Neither is a failed sync: what did not reach the disk is what a crash during the fill would have lost.
+    (void)SyncDefaultDictionaries();
 }

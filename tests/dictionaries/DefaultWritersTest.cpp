@@ -402,15 +402,11 @@ TEST_F(DefaultWritersTest, AFailureOnTheFifthCompetenceKeepsTheFourBeforeIt)
     const auto &competences = DefaultContents::Competences();
     EXPECT_EQ(Sorted(Names(Scan(Dictionary::Competences))),
               Sorted(Texts(TextList(competences.begin(), competences.begin() + 4))));
-    // The fifth file was created but never filled: a declaration and an empty root, listed nowhere.
+    // The fifth record is written whole or not at all: neither a skeleton nor a temporary file is left of it.
     const QStringList files = FileNames(folder);
-    ASSERT_EQ(files.size(), 5);
-    int skeletons = 0;
-    for (const QString &file : files) {
-        if (ReadBytes(folder + file) == "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<body>\r\n</body>\r\n")
-            ++skeletons;
-    }
-    EXPECT_EQ(skeletons, 1);
+    ASSERT_EQ(files.size(), 4) << files.join(QLatin1Char(' ')).toStdString();
+    for (const QString &file : files)
+        EXPECT_TRUE(ReadBytes(folder + file).contains("<name>")) << file.toStdString();
 }
 
 TEST_F(DefaultWritersTest, AFailedGroupEndsOnlyThatGroupAndTheLastGroupDecides)
@@ -469,7 +465,7 @@ TEST_F(DefaultWritersTest, AFailedActionKeepsItsTaskAndTheActionsBeforeIt)
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].name, QString::fromUtf8("Ustalanie kolejności dostaw"));
     EXPECT_EQ(actions[0].further, tasks[0].id);
-    EXPECT_EQ(FileNames(folder).size(), 3) << "task, first action, and the unfilled file of the failed one";
+    EXPECT_EQ(FileNames(folder).size(), 2) << "the task and the first action; nothing of the failed one";
 }
 
 } // namespace
