@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
 #include "core/TextCoding.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/QtPrinters.h"
 
@@ -19,10 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <map>
-#include <sys/resource.h>
 
 namespace
 {
@@ -134,30 +133,6 @@ protected:
         if (onPump)
             onPump(count);
     }
-};
-
-// Writes that would make a file larger than the limit fail, so a record with a long enough name fails at its save
-// while shorter ones go through.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit old{};
-    void (*oldHandler)(int) = nullptr;
 };
 
 class DefaultWritersTest : public ProgramFoldersTest
