@@ -111,8 +111,11 @@ Run RunPlainLoop(const QString &dataDir, const FillShape &shape, bool flushEachF
     for (const auto &[folder, files] : shape.folders) {
         const std::string base = (dataDir + folder).toStdString();
         for (qint64 i = 0; i < files; ++i) {
-            const std::string name = "zavo.bench." + std::to_string(i) + ".xml";
-            const std::string temporary = base + "." + name + ".tmp";
+            // Names as long as the records' ones: 32 digits of id, and a temporary name with 8 digits more.
+            char id[33];
+            std::snprintf(id, sizeof id, "%032lld", static_cast<long long>(i));
+            const std::string name = std::string("zavo.bench.") + id + ".xml";
+            const std::string temporary = base + "." + name + ".0000000" + std::to_string(i % 10) + ".tmp";
             run.ok = WriteFile(temporary, record, flushEachFile) &&
                      std::rename(temporary.c_str(), (base + name).c_str()) == 0 && run.ok;
         }
