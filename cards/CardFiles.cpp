@@ -4,11 +4,11 @@
 #include "cards/TemplateFiles.h"
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
+#include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
 #include "dictionaries/DictionaryEntries.h"
-#include "dictionaries/NewRecordLines.h"
 #include "dictionaries/ProfileFiles.h"
 
 namespace
@@ -66,25 +66,21 @@ QString StoredValue(Card &card, const CardLeaf &leaf)
     return QString();
 }
 
-// The one place a new card file is written: whole, in one save.
-bool SaveNewCardFile(const QString &path, const std::vector<RecordLeaf> &leaves)
-{
-    return SaveXmlLines(path, NewRecordLines(kElement, leaves));
-}
-
 bool SaveNewCard(Card &card)
 {
     card.CardId = NewRecordId();
     std::vector<RecordLeaf> leaves;
     for (const CardLeaf &leaf : CardLeafTable()) {
         if (leaf.kind != CardLeaf::TaskList) {
-            leaves.push_back({leaf.Name(), StoredValue(card, leaf)});
+            leaves.push_back(RecordLeaf::Plain(leaf.Name(), StoredValue(card, leaf)));
             continue;
         }
+        QStringList tasks;
         for (const StoredText &task : card.TaskLines)
-            leaves.push_back({leaf.Name(), task.Stored()});
+            tasks << task.Stored();
+        leaves.push_back(RecordLeaf::PlainList(leaf.Name(), tasks));
     }
-    return SaveNewCardFile(RecordFilePath(CardFolder(), kKind, card.CardId), leaves);
+    return WriteNewRecord(RecordFilePath(CardFolder(), kKind, card.CardId), kElement, leaves);
 }
 
 bool SaveExistingCard(Card &card)
@@ -143,7 +139,8 @@ bool LoadCard(Card &card)
             break;
         case CardLeaf::TaskList: {
             QStringList values;
-            GetXmlValues(lines, values, path);
+            // A list the file lacks has no items; false only says so.
+            (void)GetXmlValues(lines, values, path);
             card.TaskLines.clear();
             for (const QString &value : std::as_const(values))
                 card.TaskLines.push_back(StoredText::FromStored(value));

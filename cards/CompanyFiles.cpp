@@ -2,10 +2,10 @@
 
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
+#include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
-#include "dictionaries/NewRecordLines.h"
 
 namespace
 {
@@ -14,12 +14,6 @@ const QString kKind = QStringLiteral("firm");
 const QString kElement = QStringLiteral("firm");
 const QString kNamePath = QStringLiteral("body/firm/name");
 const QString kNotePath = QStringLiteral("body/firm/note");
-
-// The one place a new company file is written: whole, in one save.
-bool SaveNewCompanyFile(const QString &path, const std::vector<RecordLeaf> &leaves)
-{
-    return SaveXmlLines(path, NewRecordLines(kElement, leaves));
-}
 
 } // namespace
 
@@ -46,9 +40,9 @@ bool LoadCompany(const QString &companyId, CompanyRecord &record)
 bool WriteNewCompany(QString &companyId, const CompanyRecord &record)
 {
     companyId = NewRecordId();
-    return SaveNewCompanyFile(RecordFilePath(CompanyFolder(), kKind, companyId),
-                              {{QStringLiteral("name"), record.name.StoredAs(&EntryNameText)},
-                               {QStringLiteral("note"), record.note.StoredAs(&TrimText)}});
+    return WriteNewRecord(RecordFilePath(CompanyFolder(), kKind, companyId), kElement,
+                          {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&EntryNameText)),
+                           RecordLeaf::Plain(QStringLiteral("note"), record.note.StoredAs(&TrimText))});
 }
 
 bool WriteChangedCompany(const QString &companyId, const CompanyRecord &record)

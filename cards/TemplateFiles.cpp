@@ -3,10 +3,10 @@
 #include "cards/FieldCodes.h"
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
+#include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
-#include "dictionaries/NewRecordLines.h"
 
 namespace
 {
@@ -16,12 +16,6 @@ const QString kElement = QStringLiteral("form");
 const QString kNamePath = QStringLiteral("body/form/name");
 const QString kFieldPath = QStringLiteral("body/form/field");
 const QString kNotePath = QStringLiteral("body/form/note");
-
-// The one place a new template file is written: whole, in one save.
-bool SaveNewTemplateFile(const QString &path, const std::vector<RecordLeaf> &leaves)
-{
-    return SaveXmlLines(path, NewRecordLines(kElement, leaves));
-}
 
 } // namespace
 
@@ -51,7 +45,8 @@ bool LoadTemplate(const QString &templateId, TemplateRecord &record)
     if (!LoadXmlLines(TemplatePath(templateId), lines))
         return false;
     record.name = StoredText::FromStored(GetXmlValue(lines, kNamePath));
-    GetXmlValues(lines, record.fields, kFieldPath);
+    // A list the file lacks has no items; false only says so.
+    (void)GetXmlValues(lines, record.fields, kFieldPath);
     record.note = StoredText::FromStored(GetXmlValue(lines, kNotePath));
     return true;
 }
@@ -59,11 +54,10 @@ bool LoadTemplate(const QString &templateId, TemplateRecord &record)
 bool WriteNewTemplate(QString &templateId, const TemplateRecord &record)
 {
     templateId = NewRecordId();
-    std::vector<RecordLeaf> leaves{{QStringLiteral("name"), record.name.StoredAs(&EntryNameText)}};
-    for (const QString &field : record.fields)
-        leaves.push_back({QStringLiteral("field"), field});
-    leaves.push_back({QStringLiteral("note"), record.note.StoredAs(&TrimText)});
-    return SaveNewTemplateFile(RecordFilePath(TemplateFolder(), kKind, templateId), leaves);
+    return WriteNewRecord(RecordFilePath(TemplateFolder(), kKind, templateId), kElement,
+                          {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&EntryNameText)),
+                           RecordLeaf::PlainList(QStringLiteral("field"), record.fields),
+                           RecordLeaf::Plain(QStringLiteral("note"), record.note.StoredAs(&TrimText))});
 }
 
 bool WriteChangedTemplate(const QString &templateId, const TemplateRecord &record)

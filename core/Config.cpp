@@ -2,8 +2,11 @@
 
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
+#include "core/RecordWrite.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
+
+#include <vector>
 
 AppSettingsData AppSettings;
 
@@ -128,22 +131,13 @@ bool LoadValidConfig(XmlLines &lines)
     return ValidateXmlFile(ConfigFilePath(), status) && LoadXmlLines(ConfigFilePath(), lines);
 }
 
-bool WriteKeys(const AppSettingsData *settings)
+// Every key in table order with its default, or its current value from settings.
+std::vector<RecordLeaf> KeyLeaves(const AppSettingsData *settings)
 {
-    const QString path = ConfigFilePath();
-    XmlLines lines;
-    if (!settings) {
-        if (!CreateXmlFile(path, QStringLiteral("body")) || !LoadXmlLines(path, lines) ||
-            !AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("config")))
-            return false;
-    } else if (!LoadValidConfig(lines)) {
-        return false;
-    }
-    for (const ConfigKey &key : kKeys) {
-        if (!SetXmlValue(lines, KeyPath(key), KeyText(key, settings)))
-            return false;
-    }
-    return SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+    std::vector<RecordLeaf> leaves;
+    for (const ConfigKey &key : kKeys)
+        leaves.push_back(RecordLeaf::Plain(QLatin1String(key.name), KeyText(key, settings)));
+    return leaves;
 }
 
 } // namespace
@@ -161,7 +155,7 @@ bool IsConfigFileValid()
 
 bool CreateDefaultConfig()
 {
-    return WriteKeys(nullptr);
+    return WriteNewRecord(ConfigFilePath(), QStringLiteral("config"), KeyLeaves(nullptr));
 }
 
 bool LoadConfig()
@@ -182,7 +176,8 @@ void LoadDefaultSettings()
 
 bool SaveConfig()
 {
-    return WriteKeys(&AppSettings);
+    return IsConfigFileValid() &&
+           WriteChangedRecord(ConfigFilePath(), QStringLiteral("config"), KeyLeaves(&AppSettings));
 }
 
 quint8 SettingsFlag(const QString &key)

@@ -50,14 +50,14 @@ extern AppSettingsData AppSettings;
 // ConfigDir + "config.xml".
 QString ConfigFilePath();
 
-bool IsConfigFileValid();
+[[nodiscard]] bool IsConfigFileValid();
 
 // Replaces the file, valid or not, with every key at its default, in the fixed key order.
-bool CreateDefaultConfig();
+[[nodiscard]] bool CreateDefaultConfig();
 
 // False, settings untouched, when the file is not valid. Colours that read as 0 (missing, "0" or not a number)
 // take their default; flags that are missing or not a number are off.
-bool LoadConfig();
+[[nodiscard]] bool LoadConfig();
 
 // Every setting at the value a new file holds; for a run whose file can be neither read nor written, so its
 // windows still take their usual colours.
@@ -69,13 +69,13 @@ quint8 SettingsFlag(const QString &key);
 
 // Writes every key back from AppSettings into the existing valid file; false when the file is not valid or has no
 // "config" element. Never creates the file.
-bool SaveConfig();
+[[nodiscard]] bool SaveConfig();
 
 // AppSettings by configuration key, for the windows that bind each control to its key. SettingsValue gives the
 // field the key loads (0 for location, actualpath or an unknown key); SetSettingsValue sets it and is false, with
 // nothing changed, for those keys.
 qint32 SettingsValue(const QString &key);
-bool SetSettingsValue(const QString &key, qint32 value);
+[[nodiscard]] bool SetSettingsValue(const QString &key, qint32 value);
 
 // The value a key is written with into a new file ("firmview" 1, "cardinfobackcolor" -16777201).
 qint32 ConfigKeyDefault(const QString &key);

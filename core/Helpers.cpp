@@ -5,11 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
 
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -176,8 +177,8 @@ void WaitMilliseconds(quint32 milliseconds)
 
 bool IsFolderEmpty(const QString &folder)
 {
-    const QDir dir(folder);
-    if (!dir.exists())
-        return false;
-    return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
+    // A folder that cannot be listed is not known to be empty: taking it for empty would fill it with the default
+    // entries again at every start.
+    std::vector<Platform::FolderEntry> entries;
+    return QFileInfo(folder).isDir() && Platform::ListFolder(folder, entries) && entries.empty();
 }

@@ -21,7 +21,7 @@ QString StripPolishLetters(const QString &text);
 QString NormalizeKey(const QString &text);
 
 // True for a non-empty text of codes 33..126 without '"', '\'', '_' and '`'.
-bool IsValidPasswordText(const QString &text);
+[[nodiscard]] bool IsValidPasswordText(const QString &text);
 
 // Seeds the generator behind RandomText; called once at program start.
 void RandomizeSeed();
@@ -40,7 +40,7 @@ std::optional<int> ParseInt(QStringView text);
 int TextToInt(const QString &text);
 
 // True when CurrentUserRights holds the code; knows nothing of the administrator.
-bool HasRight(int code);
+[[nodiscard]] bool HasRight(int code);
 
 // The rights of a list window: its base code opens it and is tested by the opener; the others guard its buttons.
 struct ListRights
@@ -56,5 +56,6 @@ struct ListRights
 // Waits while processing pending events, so windows stay responsive; ends at once when the end tick overflows.
 void WaitMilliseconds(quint32 milliseconds);
 
-// True for an existing folder that holds no file and no sub-folder (hidden ones included).
-bool IsFolderEmpty(const QString &folder);
+// True for an existing folder that holds no file and no sub-folder (hidden ones included); false for a missing
+// folder and for one that cannot be listed.
+[[nodiscard]] bool IsFolderEmpty(const QString &folder);

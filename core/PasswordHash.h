@@ -8,7 +8,7 @@ QString HashPassword(const QString &password);
 
 // True when typed matches the stored value. A stored value without the hash prefix is a password written by an
 // older version, compared as typed (case-sensitive).
-bool VerifyPassword(const QString &typed, const QString &stored);
+[[nodiscard]] bool VerifyPassword(const QString &typed, const QString &stored);
 
 // True when the stored value is a legacy plain password that the next save should hash.
-bool IsLegacyPassword(const QString &stored);
+[[nodiscard]] bool IsLegacyPassword(const QString &stored);

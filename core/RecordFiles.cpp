@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
+#include "core/RecordWrite.h"
 #include "core/XmlFileIo.h"
 #include "core/XmlValidation.h"
 #include "platform/System.h"
@@ -92,16 +93,14 @@ QStringList DataFolderTree()
 
 void CreateDataFolderTree()
 {
+    // A folder that cannot be made shows later, as a failed write into it.
     for (const QString &folder : DataFolderTree())
-        QDir().mkpath(folder);
+        (void)QDir().mkpath(folder);
 }
 
 bool SoftDeleteRecord(const QString &path, const QString &element)
 {
-    XmlLines lines;
-    return LoadXmlLines(path, lines) &&
-           SetXmlValue(lines, QStringLiteral("body/") + element + QStringLiteral("/hidden"), QStringLiteral("1")) &&
-           SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+    return WriteChangedRecord(path, element, {RecordLeaf::Plain(QStringLiteral("hidden"), QStringLiteral("1"))});
 }
 
 FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, const QString &element,
@@ -125,7 +124,7 @@ FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, co
         const QString id = LowerAscii(ThirdPart(name).toString());
         const QString path = folder + name;
         lines.clear();
-        if (!IsPlainId(id) || !entry.isFile || !XmlFileIo::Retry([&] { return XmlFileIo::ReadLines(path, lines); }))
+        if (!IsPlainId(id) || !entry.isFile || !XmlFileIo::ReadLinesRetrying(path, lines))
             continue;
         ++result.loaded;
         if (GetXmlValue(lines, hiddenPath) == QLatin1String("1"))

@@ -16,7 +16,7 @@ QString NewRecordId();
 
 // Only a non-empty text of ASCII letters and digits may become part of a file name. Ids read from file names or
 // from inside files pass this test first, so a damaged or hostile value cannot steer a read or write elsewhere.
-bool IsPlainId(const QString &id);
+[[nodiscard]] bool IsPlainId(const QString &id);
 
 // folder + "zavo." + kind + "." + id + ".xml"; empty when the id is not plain, which every store operation treats
 // as a missing file.
@@ -34,7 +34,7 @@ QStringList DataFolderTree();
 void CreateDataFolderTree();
 
 // Sets "body/<element>/hidden" to "1" and saves; the file stays.
-bool SoftDeleteRecord(const QString &path, const QString &element);
+[[nodiscard]] bool SoftDeleteRecord(const QString &path, const QString &element);
 
 // A listed record: its name, decoded and never empty; a further value as stored (a group, an owning task), empty
 // where the kind has none; its id.
@@ -51,7 +51,7 @@ struct FolderScanResult
     int loaded = 0;     // candidates whose file could be loaded
 
     // The list then shows the critical-error dialog once and lists nothing.
-    bool AllFailed() const { return candidates > 0 && loaded == 0; }
+    [[nodiscard]] bool AllFailed() const { return candidates > 0 && loaded == 0; }
 };
 
 // Walks the folder in the order the file system returns its names. A candidate is a name beginning with "zavo"

@@ -3,6 +3,7 @@
 #include "core/PasswordHash.h"
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
+#include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
@@ -116,7 +117,8 @@ bool DeleteAdminAccounts()
         if (!IsAdministratorData(user.decoded))
             return;
         found = true;
-        QFile::remove(user.path);
+        // A file that cannot be deleted stays; the caller writes the new administrator record anyway.
+        (void)QFile::remove(user.path);
     });
     return found;
 }
@@ -138,12 +140,8 @@ bool CreateAdminAccount(const QString &password)
     record.kind = QStringLiteral("1");
     record.password = HashPassword(password);
 
-    const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), NewRecordId());
-    XmlLines lines;
-    return CreateXmlFile(path, QStringLiteral("body")) && LoadXmlLines(path, lines) &&
-           AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("user")) &&
-           SetXmlValue(lines, QStringLiteral("body/user/data"), EncodeText(record.Format())) &&
-           SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+    return WriteNewRecord(RecordFilePath(UserFolder(), QStringLiteral("user"), NewRecordId()), QStringLiteral("user"),
+                          {RecordLeaf::Encoded(QStringLiteral("data"), record.Format())});
 }
 
 bool CheckStartFile()

@@ -34,7 +34,7 @@ struct UserRecord
     QString notes;
     QList<int> rights;
 
-    bool IsAdministrator() const { return kind == QLatin1String("1"); }
+    [[nodiscard]] bool IsAdministrator() const { return kind == QLatin1String("1"); }
 
     // Splits a decoded record; missing fields stay empty.
     static UserRecord Parse(const QString &decoded);
@@ -60,39 +60,39 @@ FolderScanResult ScanUsers(const std::function<void(const ScannedUser &user)> &v
 // Reads and decodes body/user/data; empty when the file cannot be loaded or the data does not decode.
 QString ReadUserData(const QString &path);
 
-bool AdminAccountExists();
+[[nodiscard]] bool AdminAccountExists();
 
 // Deletes every file holding an administrator record; true when any was found.
-bool DeleteAdminAccounts();
+[[nodiscard]] bool DeleteAdminAccounts();
 
 // The password of the first administrator record of a fresh installation: ZAVO_ADMIN_PASSWORD, else "fuxel".
 QString DefaultAdminPassword();
 
 // True when the user folder holds no user file at all, as after a fresh installation.
-bool NoUserFiles();
+[[nodiscard]] bool NoUserFiles();
 
 // Writes a new administrator record whose password is stored hashed.
-bool CreateAdminAccount(const QString &password);
+[[nodiscard]] bool CreateAdminAccount(const QString &password);
 
 // True when the start file is valid and holds the encoded handshake text.
-bool CheckStartFile();
+[[nodiscard]] bool CheckStartFile();
 
 // The file of the user of id as found, a name in other letter case included; empty when the id is not plain.
 QString UserFilePath(const QString &id);
 
 // The record of the user of id; false when the file cannot be loaded or its data does not decode.
-bool ReadUserRecord(const QString &id, UserRecord &record);
+[[nodiscard]] bool ReadUserRecord(const QString &id, UserRecord &record);
 
 // Writes record as a new user file; id receives the new record id.
-bool WriteNewUserRecord(const UserRecord &record, QString &id);
+[[nodiscard]] bool WriteNewUserRecord(const UserRecord &record, QString &id);
 
 // Writes record over the user file of id.
-bool WriteChangedUserRecord(const QString &id, const UserRecord &record);
+[[nodiscard]] bool WriteChangedUserRecord(const QString &id, const UserRecord &record);
 
 // Removes the user file of id; false when it could not be removed.
-bool DeleteUserFile(const QString &id);
+[[nodiscard]] bool DeleteUserFile(const QString &id);
 
 // Writes a new administrator record with the password hashed, and only then removes every other administrator
 // file, so a failed write leaves the old administrator in place. storedPassword receives the new record's stored
 // password.
-bool ReplaceAdminAccount(const QString &password, QString &storedPassword);
+[[nodiscard]] bool ReplaceAdminAccount(const QString &password, QString &storedPassword);

@@ -3,9 +3,7 @@
 #include "core/Helpers.h"
 #include "platform/System.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace XmlFileIo
@@ -14,18 +12,18 @@ namespace XmlFileIo
 namespace
 {
 
-QString DecodeLine(QByteArrayView bytes)
+QString DecodeLine(QByteArrayView bytes, BadLines badLines)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    if (decoder.hasError() && badLines == BadLines::Empty)
         return QString();
     return text;
 }
 
 // Lines end at LF or CR LF; a lone CR stays in its line. An empty text gives one empty line, a final line end
 // no empty line after it.
-template <typename View, typename Decode> void SplitLines(View data, QStringList &lines, Decode decode)
+template <typename View, typename Decode> void SplitView(View data, QStringList &lines, Decode decode)
 {
     qsizetype start = 0;
     do {
@@ -53,58 +51,54 @@ bool FileExists(const QString &path)
     return QFileInfo(path).isFile();
 }
 
-bool ReadLines(const QString &path, QStringList &lines)
+void SplitLines(const QByteArray &data, QStringList &lines, BadLines badLines)
 {
-    lines.clear();
-    QByteArray data;
-    if (!Platform::ReadWholeFile(path, data))
-        return false;
-
     // A file of valid UTF-8 is decoded in one go. Otherwise each line is decoded on its own, so that only the bad
-    // lines come out empty; so is a text with a BOM inside, which the line decoder drops at a line's start.
+    // lines are touched; so is a text with a BOM inside, which the line decoder drops at a line's start.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(data);
     if (!decoder.hasError() && !text.contains(QChar(0xFEFF))) {
-        SplitLines(QStringView(text), lines, [](QStringView line) { return line.toString(); });
-        return true;
+        SplitView(QStringView(text), lines, [](QStringView line) { return line.toString(); });
+        return;
     }
-    SplitLines(QByteArrayView(data), lines, [](QByteArrayView line) { return DecodeLine(line); });
-    return true;
+    SplitView(QByteArrayView(data), lines, [&](QByteArrayView line) { return DecodeLine(line, badLines); });
 }
 
-bool WriteLines(const QString &path, const QStringList &lines)
+QByteArray JoinLines(const QStringList &lines)
 {
     QByteArray data;
     for (const QString &line : lines) {
         data += line.toUtf8();
         data += "\r\n";
     }
+    return data;
+}
 
-    // A file that does not exist yet has no previous content to protect: it is written in place and removed again
-    // when the write fails, which leaves the folder as it was without the temporary file, disk flush and rename
-    // that replacing a file needs. Any failure to create it (it exists, or cannot be made) takes the replace path.
-    QFile fresh(path);
-    if (fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        if (fresh.write(data) == data.size()) {
-            fresh.close();
-            if (fresh.error() == QFileDevice::NoError)
-                return true;
-        }
-        fresh.close();
-        fresh.remove();
-        return false;
-    }
+ReadResult ReadLines(const QString &path, QStringList &lines, BadLines badLines)
+{
+    lines.clear();
+    QByteArray data;
+    bool tooLarge = false;
+    if (!Platform::ReadWholeFile(path, data, kMaxDataFileBytes, &tooLarge))
+        return tooLarge ? ReadResult::Refused : ReadResult::Failed;
+    SplitLines(data, lines, badLines);
+    return ReadResult::Read;
+}
 
-    QSaveFile file(path);
-    // Unbuffered, so a short write (disk full, file size limit) shows in write()'s count; a buffered device
-    // flushes at commit, drops the short count there and reports success over a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+bool ReadLinesRetrying(const QString &path, QStringList &lines, BadLines badLines)
+{
+    bool refused = false;
+    const bool done = Retry([&] {
+        const ReadResult result = ReadLines(path, lines, badLines);
+        refused = result == ReadResult::Refused;
+        return result != ReadResult::Failed;
+    });
+    return done && !refused;
+}
+
+bool WriteBytes(const QString &path, const QByteArray &data, Flush flush)
+{
+    return Platform::WriteFileAtomically(path, data, flush == Flush::EachFile);
 }
 
 } // namespace XmlFileIo

@@ -3,26 +3,60 @@
 // File access shared by the XML store and the validation: whole-file line reads, atomic line writes and the
 // retry rule (up to 11 attempts, 100 ms apart, events processed while waiting).
 
+#include <QByteArray>
 #include <QStringList>
 
 namespace XmlFileIo
 {
 
+// The largest data file read whole. A record file is a few kilobytes, a card some tens; anything larger is no file
+// of ours, and reading it could take the memory and time of the whole program.
+inline constexpr qint64 kMaxDataFileBytes = 8 * 1024 * 1024;
+
+// How a line that is not valid UTF-8 is read.
+enum class BadLines
+{
+    Empty,   // the store: such a line becomes an empty item
+    Replaced // the validation: its bad bytes become U+FFFD, so its ASCII characters still tell its kind
+};
+
+enum class ReadResult
+{
+    Read,
+    Failed, // an I/O error: worth another attempt
+    Refused // larger than kMaxDataFileBytes: no attempt will do better
+};
+
 // True for an existing regular file (a folder of that name does not count).
-bool FileExists(const QString &path);
+[[nodiscard]] bool FileExists(const QString &path);
 
-// One attempt: reads every line, ending at LF or CR LF; a line that is not valid UTF-8 becomes empty.
-// A zero-byte file gives one empty line; a final line end adds no empty line.
-bool ReadLines(const QString &path, QStringList &lines);
+// The file's bytes split into lines, ending at LF or CR LF and decoded as UTF-8; a BOM opening a line is dropped.
+// Empty bytes give one empty line; a final line end adds no empty line.
+void SplitLines(const QByteArray &data, QStringList &lines, BadLines badLines = BadLines::Empty);
 
-// One attempt: writes every line as UTF-8 followed by CR LF through a temporary file that replaces the target
-// only when complete, so a failed write leaves the previous file whole.
-bool WriteLines(const QString &path, const QStringList &lines);
+// Every line as UTF-8 followed by CR LF, exactly as a file holds them.
+QByteArray JoinLines(const QStringList &lines);
+
+// One attempt: reads the file whole and splits it; the list is emptied first.
+[[nodiscard]] ReadResult ReadLines(const QString &path, QStringList &lines, BadLines badLines = BadLines::Empty);
+
+// ReadLines under the retry rule; a refused file is not tried again.
+[[nodiscard]] bool ReadLinesRetrying(const QString &path, QStringList &lines, BadLines badLines = BadLines::Empty);
+
+enum class Flush
+{
+    EachFile, // every save: the file is on disk when the write reports success
+    Deferred  // bulk writes made durable together afterwards (SyncFileSystems)
+};
+
+// One attempt: writes the bytes to a temporary file in the same folder and renames it over the target, so a failed
+// write leaves the previous file whole, and a new file appears only complete, never as a part or a skeleton.
+[[nodiscard]] bool WriteBytes(const QString &path, const QByteArray &data, Flush flush = Flush::EachFile);
 
 void WaitBetweenAttempts();
 
 // Runs attempt() until it succeeds, at most 11 times, waiting 100 ms between attempts.
-template <typename Attempt> bool Retry(Attempt attempt)
+template <typename Attempt> [[nodiscard]] bool Retry(Attempt attempt)
 {
     constexpr int kAttempts = 11;
     for (int i = 0; i < kAttempts; ++i) {

@@ -54,19 +54,20 @@ bool CreateXmlFile(const QString &path, const QString &root)
 {
     const XmlLines lines{QString::fromUtf16(kXmlDeclaration), QLatin1Char('<') + root + QLatin1Char('>'),
                          QLatin1String("</") + root + QLatin1Char('>')};
-    return XmlFileIo::Retry([&] { return XmlFileIo::WriteLines(path, lines); });
+    return SaveXmlLines(path, lines);
 }
 
 bool LoadXmlLines(const QString &path, XmlLines &lines)
 {
     if (!XmlFileIo::FileExists(path))
         return false;
-    return XmlFileIo::Retry([&] { return XmlFileIo::ReadLines(path, lines); });
+    return XmlFileIo::ReadLinesRetrying(path, lines);
 }
 
 bool SaveXmlLines(const QString &path, const XmlLines &lines)
 {
-    return XmlFileIo::Retry([&] { return XmlFileIo::WriteLines(path, lines); });
+    const QByteArray data = XmlFileIo::JoinLines(lines);
+    return XmlFileIo::Retry([&] { return XmlFileIo::WriteBytes(path, data); });
 }
 
 bool AddXmlNode(XmlLines &lines, const QString &path, const QString &child)

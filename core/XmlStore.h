@@ -11,33 +11,36 @@ using XmlLines = QStringList;
 
 inline constexpr char16_t kXmlDeclaration[] = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-// (Re)writes the file with the declaration, "<root>" and "</root>".
-bool CreateXmlFile(const QString &path, const QString &root);
+// (Re)writes the file with the declaration, "<root>" and "</root>". A record is better written whole with
+// WriteNewRecord (core/RecordWrite.h) than built on such a skeleton.
+[[nodiscard]] bool CreateXmlFile(const QString &path, const QString &root);
 
-// False at once, list untouched, when there is no such file.
-bool LoadXmlLines(const QString &path, XmlLines &lines);
+// False at once, list untouched, when there is no such file; false too for a file larger than any data file
+// (XmlFileIo::kMaxDataFileBytes), as for one that cannot be read.
+[[nodiscard]] bool LoadXmlLines(const QString &path, XmlLines &lines);
 
-// Replaces the file whole; a failed save leaves the previous file as it was.
-bool SaveXmlLines(const QString &path, const XmlLines &lines);
+// Replaces the file whole through a temporary file renamed over it, flushed to disk first; a failed save leaves the
+// previous file as it was, and a new file appears only complete. A link under the name is replaced, not followed.
+[[nodiscard]] bool SaveXmlLines(const QString &path, const XmlLines &lines);
 
 // Inserts an empty child element before the close tag of the element the path names. True unless the path or
 // the list is empty, even when that close tag is not found.
-bool AddXmlNode(XmlLines &lines, const QString &path, const QString &child);
+[[nodiscard]] bool AddXmlNode(XmlLines &lines, const QString &path, const QString &child);
 
 // Inserts the leaf before the first close tag after its parent, for repeated leaves.
-bool AddXmlValue(XmlLines &lines, const QString &path, const QString &value);
+[[nodiscard]] bool AddXmlValue(XmlLines &lines, const QString &path, const QString &value);
 
 // Replaces the leaf's value, or inserts the leaf after the leaves that already open the parent element.
-bool SetXmlValue(XmlLines &lines, const QString &path, const QString &value);
+[[nodiscard]] bool SetXmlValue(XmlLines &lines, const QString &path, const QString &value);
 
 // The leaf's text, unescaped; empty when not found.
 QString GetXmlValue(const XmlLines &lines, const QString &path);
 
 // Every value of a repeated leaf, up to the first close tag after the parent.
-bool GetXmlValues(const XmlLines &lines, QStringList &values, const QString &path);
+[[nodiscard]] bool GetXmlValues(const XmlLines &lines, QStringList &values, const QString &path);
 
 // Blanks every matching leaf to the end of the list; the next reformat drops the blank lines.
-bool ClearXmlValues(XmlLines &lines, const QString &path);
+[[nodiscard]] bool ClearXmlValues(XmlLines &lines, const QString &path);
 
 QString XmlEscape(const QString &text);
 QString XmlUnescape(const QString &text);

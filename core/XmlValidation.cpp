@@ -177,59 +177,103 @@ bool ValidateXmlFile(const QString &path, int &status)
     if (!XmlFileIo::FileExists(path))
         return false;
 
-    const bool read = XmlFileIo::Retry([&] {
-        status = XmlFileValid;
-        QStringList lines;
-        if (!XmlFileIo::ReadLines(path, lines))
-            return false;
+    // Only the ASCII characters of a line decide its kind, so a line that is not valid UTF-8 is judged by them too:
+    // a leaf holding a stray byte stays a leaf, and a stray byte alone is a line of no known kind.
+    status = XmlFileValid;
+    QStringList lines;
+    if (!XmlFileIo::ReadLinesRetrying(path, lines, XmlFileIo::BadLines::Replaced))
+        return false;
 
-        std::vector<QString> open;
-        int n = -1;
-        bool declarationSeen = false;
-        bool leafPending = true;
-        bool afterClose = false;
-        QStringView name;
-        for (const QString &raw : std::as_const(lines)) {
-            const QString line = TrimText(raw);
-            if (line.isEmpty())
-                continue;
-            if (IsXmlDeclaration(line)) {
-                if (declarationSeen) {
-                    declarationSeen = false;
-                    break;
-                }
-                declarationSeen = true;
-            } else if (IsXmlComment(line)) {
-            } else if (ParseTrimmedOpenTag(line, name)) {
-                open.push_back(name.toString());
-                if (!afterClose)
-                    ++n;
-            } else if (ParseElementLine(line, name)) {
-                if (leafPending) {
-                    ++n;
-                    leafPending = false;
-                }
-            } else if (ParseTrimmedCloseTag(line, name)) {
-                if (open.empty() || open.back() != name) {
-                    status = XmlFileBadStructure;
-                    break;
-                }
-                open.pop_back();
-                --n;
-                leafPending = true;
-                afterClose = true;
-            } else {
+    std::vector<QString> open;
+    int n = -1;
+    bool declarationSeen = false;
+    bool leafPending = true;
+    bool afterClose = false;
+    QStringView name;
+    for (const QString &raw : std::as_const(lines)) {
+        const QString line = TrimText(raw);
+        if (line.isEmpty())
+            continue;
+        if (IsXmlDeclaration(line)) {
+            if (declarationSeen) {
+                declarationSeen = false;
+                break;
+            }
+            declarationSeen = true;
+        } else if (IsXmlComment(line)) {
+        } else if (ParseTrimmedOpenTag(line, name)) {
+            open.push_back(name.toString());
+            if (!afterClose)
+                ++n;
+        } else if (ParseElementLine(line, name)) {
+            if (leafPending) {
+                ++n;
+                leafPending = false;
+            }
+        } else if (ParseTrimmedCloseTag(line, name)) {
+            if (open.empty() || open.back() != name) {
                 status = XmlFileBadStructure;
                 break;
             }
-        }
-        if (!declarationSeen)
-            status = XmlFileNoDeclaration;
-        else if (status == XmlFileValid && n != 0)
+            open.pop_back();
+            --n;
+            leafPending = true;
+            afterClose = true;
+        } else {
             status = XmlFileBadStructure;
-        return true;
-    });
-    return read && status == XmlFileValid;
+            break;
+        }
+    }
+    if (!declarationSeen)
+        status = XmlFileNoDeclaration;
+    else if (status == XmlFileValid && n != 0)
+        status = XmlFileBadStructure;
+    return status == XmlFileValid;
+}
+
+XmlLines ReformatXmlLines(const XmlLines &input, int indent)
+{
+    XmlLines output;
+    int level = -1;
+    bool leafPending = true;
+    bool afterClose = false;
+    bool inLeafRun = false;
+    bool lastWasClose = false;
+    QStringView name;
+    for (const QString &raw : input) {
+        const QString line = TrimText(raw);
+        if (line.isEmpty())
+            continue;
+        if (ParseTrimmedOpenTag(line, name)) {
+            if (!afterClose)
+                ++level;
+            afterClose = false;
+            lastWasClose = false;
+        }
+        if (leafPending && ParseElementLine(line, name)) {
+            ++level;
+            leafPending = false;
+            inLeafRun = true;
+            lastWasClose = false;
+        }
+        if (ParseTrimmedCloseTag(line, name)) {
+            afterClose = true;
+            if (inLeafRun || lastWasClose)
+                --level;
+            leafPending = true;
+            inLeafRun = false;
+            lastWasClose = true;
+        }
+
+        if (IsXmlComment(line)) {
+            output << QString() << line << QString();
+        } else if (IsXmlDeclaration(line)) {
+            output << line;
+        } else {
+            output << QString(qMax(0, level * indent), QLatin1Char(' ')) + line;
+        }
+    }
+    return output;
 }
 
 bool ReformatXmlFile(const QString &path, int indent)
@@ -241,47 +285,7 @@ bool ReformatXmlFile(const QString &path, int indent)
         XmlLines input;
         if (!LoadXmlLines(path, input))
             return false;
-
-        XmlLines output;
-        int level = -1;
-        bool leafPending = true;
-        bool afterClose = false;
-        bool inLeafRun = false;
-        bool lastWasClose = false;
-        QStringView name;
-        for (const QString &raw : std::as_const(input)) {
-            const QString line = TrimText(raw);
-            if (line.isEmpty())
-                continue;
-            if (ParseTrimmedOpenTag(line, name)) {
-                if (!afterClose)
-                    ++level;
-                afterClose = false;
-                lastWasClose = false;
-            }
-            if (leafPending && ParseElementLine(line, name)) {
-                ++level;
-                leafPending = false;
-                inLeafRun = true;
-                lastWasClose = false;
-            }
-            if (ParseTrimmedCloseTag(line, name)) {
-                afterClose = true;
-                if (inLeafRun || lastWasClose)
-                    --level;
-                leafPending = true;
-                inLeafRun = false;
-                lastWasClose = true;
-            }
-
-            if (IsXmlComment(line)) {
-                output << QString() << line << QString();
-            } else if (IsXmlDeclaration(line)) {
-                output << line;
-            } else {
-                output << QString(qMax(0, level * indent), QLatin1Char(' ')) + line;
-            }
-        }
+        const XmlLines output = ReformatXmlLines(input, indent);
         if (output.isEmpty())
             return true;
         return SaveXmlLines(path, output);

@@ -3,38 +3,35 @@
 #include "dictionaries/DefaultContents.h"
 #include "dictionaries/DictionaryTable.h"
 
+#include "dictionaries/DictionaryEntries.h"
+
 #include "core/RecordFiles.h"
-#include "core/TextCoding.h"
-#include "core/XmlStore.h"
-#include "core/XmlValidation.h"
+#include "core/RecordWrite.h"
 
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace
 {
 
-// One writer call: the folder, the one line list every record reuses, and the record sequence.
+// One writer call: the folder and the record sequence.
 class RecordWriter
 {
 public:
     explicit RecordWriter(const QString &folder) : folder(folder) {}
 
     // Writes one record: name (encoded), then the further leaf if one is given. The id of the record goes to
-    // recordId when asked for. Pending events are processed only after a record that was written whole.
-    bool Write(const DictionaryInfo &info, const char *name, const QString &leaf = QString(),
-               const QString &value = QString(), QString *recordId = nullptr)
+    // recordId when asked for. Pending events are processed only after a record that was written whole. No file
+    // is flushed on its own: the fill is made durable at its end (SyncDefaultDictionaries).
+    bool Write(const DictionaryInfo &info, const char *name, const std::optional<RecordLeaf> &further = {},
+               QString *recordId = nullptr)
     {
-        lines.clear();
         const QString id = NewRecordId();
-        const QString path = RecordFilePath(folder, info.infix, id);
-        const QString elementPath = QStringLiteral("body/") + info.element + QLatin1Char('/');
-        const bool written =
-            CreateXmlFile(path, QStringLiteral("body")) && LoadXmlLines(path, lines) &&
-            AddXmlNode(lines, QStringLiteral("body"), info.element) &&
-            SetXmlValue(lines, elementPath + QStringLiteral("name"), EncodeText(QString::fromUtf8(name))) &&
-            (leaf.isEmpty() || SetXmlValue(lines, elementPath + leaf, value)) && SaveXmlLines(path, lines) &&
-            ReformatXmlFile(path, 2);
-        if (!written)
+        std::vector<RecordLeaf> leaves{RecordLeaf::Encoded(QStringLiteral("name"), QString::fromUtf8(name))};
+        if (further)
+            leaves.push_back(*further);
+        if (!WriteNewRecord(RecordFilePath(folder, info.infix, id), info.element, leaves, XmlFileIo::Flush::Deferred))
             return false;
         if (recordId)
             *recordId = id;
@@ -44,7 +41,6 @@ public:
 
 private:
     QString folder;
-    XmlLines lines;
 };
 
 // Plain lists carry no note; roles carry one.
@@ -74,9 +70,9 @@ template <typename Table> bool WritePlainTable(const QString &folder, Dictionary
     RecordWriter writer(folder);
     for (const auto &entry : table) {
         const char *note = NoteOf(entry);
-        const bool written =
-            note ? writer.Write(info, NameOf(entry), QStringLiteral("note"), EncodeText(QString::fromUtf8(note)))
-                 : writer.Write(info, NameOf(entry));
+        const bool written = note ? writer.Write(info, NameOf(entry),
+                                                 RecordLeaf::Encoded(QStringLiteral("note"), QString::fromUtf8(note)))
+                                  : writer.Write(info, NameOf(entry));
         if (!written)
             return false;
     }
@@ -105,7 +101,7 @@ bool WriteGroupedDefaults(const QString &folder, Dictionary dictionary,
         const QString group = QString::number(g + 1);
         lastGroupComplete = true;
         for (const char *name : groups[g]) {
-            if (!writer.Write(info, name, info.FurtherLeafName(), group)) {
+            if (!writer.Write(info, name, RecordLeaf::Plain(info.FurtherLeafName(), group))) {
                 lastGroupComplete = false;
                 break;
             }
@@ -122,10 +118,10 @@ bool WriteTaskGroupDefaults(const QString &folder, int groupNumber, const Defaul
     RecordWriter writer(folder);
     for (const DefaultContents::TaskRow &row : table.rows) {
         QString taskId;
-        if (!writer.Write(task, row.name, task.FurtherLeafName(), group, &taskId))
+        if (!writer.Write(task, row.name, RecordLeaf::Plain(task.FurtherLeafName(), group), &taskId))
             return false;
         for (const char *name : row.actions) {
-            if (!writer.Write(action, name, action.FurtherLeafName(), taskId))
+            if (!writer.Write(action, name, RecordLeaf::Plain(action.FurtherLeafName(), taskId)))
                 return false;
         }
     }
@@ -249,4 +245,12 @@ const std::vector<DefaultDictionaryFill> &DefaultDictionaryFills()
           WriteDefaultTaskGroup25}},
     };
     return fills;
+}
+
+bool SyncDefaultDictionaries()
+{
+    QStringList folders;
+    for (const DefaultDictionaryFill &fill : DefaultDictionaryFills())
+        folders << DictionaryFolder(fill.dictionary);
+    return SyncWrittenFolders(folders);
 }

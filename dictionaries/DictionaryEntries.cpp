@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
+#include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
@@ -19,15 +20,15 @@ QString LeafPath(const DictionaryInfo &info, const QString &leaf)
 }
 
 // The leaves an edit dialog saves, in their order; the further leaf only where the dictionary has one.
-bool SetEntryLeaves(XmlLines &lines, const DictionaryInfo &info, const QString &name, const QString &further,
-                    const QString &note)
+std::vector<RecordLeaf> EntryLeaves(const DictionaryInfo &info, const QString &name, const QString &further,
+                                    const QString &note)
 {
-    if (!SetXmlValue(lines, LeafPath(info, QStringLiteral("name")), EncodeText(EntryNameText(name))))
-        return false;
+    std::vector<RecordLeaf> leaves{RecordLeaf::Encoded(QStringLiteral("name"), EntryNameText(name))};
     const QString furtherLeaf = info.FurtherLeafName();
-    if (!furtherLeaf.isEmpty() && !SetXmlValue(lines, LeafPath(info, furtherLeaf), further))
-        return false;
-    return SetXmlValue(lines, LeafPath(info, QStringLiteral("note")), EncodeText(TrimText(note)));
+    if (!furtherLeaf.isEmpty())
+        leaves.push_back(RecordLeaf::Plain(furtherLeaf, further));
+    leaves.push_back(RecordLeaf::Encoded(QStringLiteral("note"), TrimText(note)));
+    return leaves;
 }
 
 } // namespace
@@ -54,21 +55,15 @@ bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name,
 {
     const DictionaryInfo &info = DictionaryConstants(dictionary);
     entryId = NewRecordId();
-    const QString path = RecordFilePath(DictionaryFolder(dictionary), info.infix, entryId);
-    XmlLines lines;
-    return CreateXmlFile(path, QStringLiteral("body")) && LoadXmlLines(path, lines) &&
-           AddXmlNode(lines, QStringLiteral("body"), info.element) &&
-           SetEntryLeaves(lines, info, name, further, note) && SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+    return WriteNewRecord(RecordFilePath(DictionaryFolder(dictionary), info.infix, entryId), info.element,
+                          EntryLeaves(info, name, further, note));
 }
 
 bool WriteChangedEntry(Dictionary dictionary, const QString &entryId, const QString &name, const QString &further,
                        const QString &note)
 {
     const DictionaryInfo &info = DictionaryConstants(dictionary);
-    const QString path = EntryPath(dictionary, entryId);
-    XmlLines lines;
-    return LoadXmlLines(path, lines) && SetEntryLeaves(lines, info, name, further, note) && SaveXmlLines(path, lines) &&
-           ReformatXmlFile(path, 2);
+    return WriteChangedRecord(EntryPath(dictionary, entryId), info.element, EntryLeaves(info, name, further, note));
 }
 
 bool WriteDeletedEntry(Dictionary dictionary, const QString &entryId)

@@ -25,16 +25,16 @@ QString EntryNameText(const QString &name);
 
 // A new entry file holding name, further leaf (group or owning task, where the dictionary has one) and note.
 // entryId receives a new id first and keeps it even when a later step fails.
-bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name, const QString &further,
-                   const QString &note);
+[[nodiscard]] bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name, const QString &further,
+                                 const QString &note);
 
 // Sets name, further leaf and note anew; a missing leaf is added at the end of the element, every other line of
 // the file stays as it was.
-bool WriteChangedEntry(Dictionary dictionary, const QString &entryId, const QString &name, const QString &further,
-                       const QString &note);
+[[nodiscard]] bool WriteChangedEntry(Dictionary dictionary, const QString &entryId, const QString &name,
+                                     const QString &further, const QString &note);
 
 // Soft delete: hidden "1"; the file stays.
-bool WriteDeletedEntry(Dictionary dictionary, const QString &entryId);
+[[nodiscard]] bool WriteDeletedEntry(Dictionary dictionary, const QString &entryId);
 
 enum class IdCase
 {
@@ -52,4 +52,4 @@ FolderScanResult ScanEntries(Dictionary dictionary, std::vector<EntryRow> &rows,
 FolderScanResult ScanActions(const QString &taskId, std::vector<EntryRow> &rows);
 
 // Name and note of one entry, decoded; false when its file cannot be loaded.
-bool LoadEntry(Dictionary dictionary, const QString &entryId, QString &name, QString &note);
+[[nodiscard]] bool LoadEntry(Dictionary dictionary, const QString &entryId, QString &name, QString &note);

@@ -7,7 +7,6 @@
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
 #include "dictionaries/DictionaryEntries.h"
-#include "dictionaries/NewRecordLines.h"
 
 namespace
 {
@@ -21,7 +20,8 @@ const QString kPlacePath = QStringLiteral("body/profil/place/competence");
 std::vector<ProfileCompetence> ReadGroup(const XmlLines &lines, const QString &path)
 {
     QStringList values;
-    GetXmlValues(lines, values, path);
+    // A group the file lacks has no items; false only says so.
+    (void)GetXmlValues(lines, values, path);
     std::vector<ProfileCompetence> group;
     group.reserve(values.size());
     for (const QString &value : std::as_const(values))
@@ -39,6 +39,13 @@ bool HasElement(const XmlLines &lines, const QStringList &names)
             return true;
     }
     return false;
+}
+
+// One leaf line, indented by two spaces a level, its value escaped.
+QString RecordLeafLine(int level, const QString &name, const QString &value)
+{
+    return QString(level * 2, QLatin1Char(' ')) + QLatin1Char('<') + name + QLatin1Char('>') + XmlEscape(value) +
+           QStringLiteral("</") + name + QLatin1Char('>');
 }
 
 // The one place a new profile file is written: whole, in one save. The indentation is what re-indenting leaves

@@ -1,5 +1,7 @@
 #include "launcher/StartSequence.h"
 
+#include "platform/System.h"
+
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "core/XmlFileIo.h"
@@ -119,7 +121,7 @@ bool StartSequence::FetchInstaller(const QString &installer, const QByteArray &s
     limits.maxBodyBytes = kPackageMaxBytes;
     const Platform::HttpResponse response = m_http.Get(ServerUrl(kPackagePath), limits);
     if (response.ok)
-        WriteFileReplacing(package, response.body);
+        Platform::WriteFileAtomically(package, response.body, true);
 
     // Unscrambled under a new name of its own, checked there, and only then given the installer's name.
     bool verified = false;

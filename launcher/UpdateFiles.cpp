@@ -1,29 +1,15 @@
 #include "launcher/UpdateFiles.h"
 
-#include "core/TextCoding.h"
+#include "core/RecordWrite.h"
 #include "core/UserFiles.h"
-#include "core/XmlStore.h"
-#include "core/XmlValidation.h"
-#include "launcher/FileReplacing.h"
 
 #include <QFile>
 
 bool WriteStartFile()
 {
-    // Written complete under a new name of its own and then renamed over the start file, so a link planted under
-    // the start file's name is replaced and never written through.
-    const QString path = StartFilePath();
-    const QString temporary = NewFileBeside(path);
-    if (temporary.isEmpty())
-        return false;
-    XmlLines lines;
-    const bool written = CreateXmlFile(temporary, QStringLiteral("body")) && LoadXmlLines(temporary, lines) &&
-                         SetXmlValue(lines, QStringLiteral("body/parameter"), EncodeText(StartFileHandshake())) &&
-                         SaveXmlLines(temporary, lines) && ReformatXmlFile(temporary, 2) &&
-                         ReplaceFile(temporary, path);
-    if (!written)
-        QFile::remove(temporary);
-    return written;
+    // The leaf stands directly under "body"; the file replaces whatever stood under its name, a planted link too.
+    return WriteNewRecord(StartFilePath(), QString(),
+                          {RecordLeaf::Encoded(QStringLiteral("parameter"), StartFileHandshake())});
 }
 
 bool UnscrambleInstaller(const QString &package, const QString &installer)

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <dirent.h>
@@ -29,11 +31,13 @@ QString NewGuidHex()
     return QUuid::createUuid().toString(QUuid::Id128).toLower();
 }
 
-bool ReadWholeFile(const QString &path, QByteArray &data)
+bool ReadWholeFile(const QString &path, QByteArray &data, qint64 maxBytes, bool *tooLarge)
 {
     // Plain open and read: every list scan reads each record file whole, and QFile adds three status queries to
     // every opening.
     data.clear();
+    if (tooLarge)
+        *tooLarge = false;
     const QByteArray name = QFile::encodeName(path);
     int fd = -1;
     do {
@@ -41,15 +45,33 @@ bool ReadWholeFile(const QString &path, QByteArray &data)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (status.st_size > maxBytes) {
+        ::close(fd);
+        if (tooLarge)
+            *tooLarge = true;
+        return false;
+    }
     bool ok = true;
     qsizetype used = 0;
-    data.resize(4096);
+    // One read takes the whole file when its size is known; the byte more shows the end without a second call.
+    data.resize(qMax<qsizetype>(4096, static_cast<qsizetype>(status.st_size) + 1));
     for (;;) {
         if (used == data.size())
             data.resize(data.size() * 2);
         const ssize_t got = ::read(fd, data.data() + used, static_cast<size_t>(data.size() - used));
         if (got > 0) {
             used += got;
+            if (used > maxBytes) { // grew while being read
+                if (tooLarge)
+                    *tooLarge = true;
+                ok = false;
+                break;
+            }
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {
@@ -59,6 +81,91 @@ bool ReadWholeFile(const QString &path, QByteArray &data)
     }
     ::close(fd);
     data.resize(ok ? used : 0);
+    return ok;
+}
+
+namespace
+{
+
+bool WriteAll(int fd, const QByteArray &data)
+{
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const ssize_t put = ::write(fd, data.constData() + written, static_cast<size_t>(data.size() - written));
+        if (put > 0)
+            written += put;
+        else if (put < 0 && errno == EINTR)
+            continue;
+        else
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString &path, const QByteArray &data, bool flushToDisk)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.first(slash + 1);
+    const QByteArray name = target.sliced(slash + 1);
+    if (name.isEmpty())
+        return false;
+
+    // A file the user made read-only stays as it is, as an in-place write would find it.
+    struct stat old;
+    const bool replacesFile = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacesFile && ::access(target.constData(), W_OK) != 0)
+        return false;
+
+    // The temporary name starts with a dot: one left behind by a crash is no record to any folder scan, which looks
+    // only at names starting with "zavo".
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder + '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    // Best effort: a file that keeps the default permissions is still the whole new content.
+    if (replacesFile)
+        (void)::fchmod(fd, old.st_mode & 07777);
+
+    bool ok = WriteAll(fd, data);
+    if (ok && flushToDisk)
+        ok = ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    // rename() replaces the name itself: a link planted under it is replaced, its target left untouched.
+    if (ok)
+        ok = ::rename(temporary.constData(), target.constData()) == 0;
+    if (!ok)
+        ::unlink(temporary.constData());
+    return ok;
+}
+
+bool SyncFileSystems(const QStringList &folders)
+{
+    bool ok = true;
+    std::vector<dev_t> synced;
+    for (const QString &folder : folders) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            ok = false;
+            continue;
+        }
+        struct stat status;
+        if (::fstat(fd, &status) != 0) {
+            ok = false;
+        } else if (std::find(synced.begin(), synced.end(), status.st_dev) == synced.end()) {
+            synced.push_back(status.st_dev);
+            ok = ::syncfs(fd) == 0 && ok;
+        }
+        ::close(fd);
+    }
     return ok;
 }
 

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <limits>
 #include <vector>
 
 namespace Platform
@@ -16,8 +18,20 @@ QString UserAppDataFolder();
 QString NewGuidHex();
 
 // The whole content of a file in as few system calls as it takes; false, data empty, when it cannot be opened or
-// read (a folder cannot be read).
-bool ReadWholeFile(const QString &path, QByteArray &data);
+// read (a folder cannot be read). A file larger than maxBytes is refused unread: false, and tooLarge set when
+// given, so a caller can tell the refusal from an I/O error worth trying again.
+bool ReadWholeFile(const QString &path, QByteArray &data, qint64 maxBytes = std::numeric_limits<qint64>::max(),
+                   bool *tooLarge = nullptr);
+
+// Writes data to a new temporary file in the folder of path, flushes it to disk when flushToDisk is set, and renames
+// it over path. A reader sees the old file or the new one, never a part; a failed write removes the temporary file
+// and leaves path as it was. A link standing under the name is replaced, never written through. An existing
+// regular file's permission bits carry over.
+bool WriteFileAtomically(const QString &path, const QByteArray &data, bool flushToDisk);
+
+// Makes everything written into the file systems that hold these folders durable: one sync per file system, for
+// writes made without a flush each. False when a folder cannot be opened or a sync fails.
+bool SyncFileSystems(const QStringList &folders);
 
 struct FolderEntry
 {

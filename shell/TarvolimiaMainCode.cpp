@@ -184,8 +184,9 @@ void TTarvolimiaMainForm::FormCreate(const MainFormFolders &folders)
     EmptyScratchFolder();
     CreateDataFolderTree();
 
+    // Neither failure is shown: a configuration that cannot be written or read leaves the defaults for the run.
     if (!IsConfigFileValid())
-        CreateDefaultConfig();
+        (void)CreateDefaultConfig();
     // Without a configuration folder there is no file to load; the warning that follows still needs colours.
     if (!LoadConfig())
         LoadDefaultSettings();
@@ -319,8 +320,9 @@ void TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer()
 
     // A fresh installation gets its first administrator here; a user folder that has users but lost its
     // administrator has been tampered with and is refused below.
+    // A failed write shows as the missing administrator just below.
     if (NoUserFiles())
-        CreateAdminAccount(DefaultAdminPassword());
+        (void)CreateAdminAccount(DefaultAdminPassword());
     if (!AdminAccountExists()) {
         ShowWarning(this, QStringLiteral("Nastąpiła ingerencja w strukturę danych. Należy program odinstalować, a "
                                          "następnie ponownie zainstalować. Działanie programu zostaje wstrzymane."));
@@ -358,8 +360,10 @@ void TTarvolimiaMainForm::FillEmptyDictionaries()
             continue;
         // A failed writer leaves its folder non-empty, so the next start does not try again; nothing to report.
         for (const auto writer : fill.writers)
-            writer(DictionaryFolder(fill.dictionary));
+            (void)writer(DictionaryFolder(fill.dictionary));
     }
+    // Neither is a failed sync: what did not reach the disk is what a crash during the fill would have lost.
+    (void)SyncDefaultDictionaries();
 }
 
 bool TTarvolimiaMainForm::RunGuarded(int rightCode, const std::function<void()> &open)

@@ -52,7 +52,7 @@ inline QByteArray StandardSequenceBytes(const QString &path, const QString &elem
     XmlLines lines;
     EXPECT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
     EXPECT_TRUE(LoadXmlLines(path, lines));
-    AddXmlNode(lines, QStringLiteral("body"), element);
+    EXPECT_TRUE(AddXmlNode(lines, QStringLiteral("body"), element));
     QStringList seen;
     for (const auto &[leaf, value] : leaves) {
         const QString leafPath = QStringLiteral("body/") + element + QLatin1Char('/') + leaf;

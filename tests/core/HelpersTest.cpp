@@ -7,12 +7,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -156,6 +160,34 @@ TEST(HelpersTest, IsFolderEmpty)
     EXPECT_FALSE(IsFolderEmpty(withFolder));
     EXPECT_FALSE(IsFolderEmpty(temp.filePath(QStringLiteral("missing/"))));
     EXPECT_FALSE(IsFolderEmpty(withFile + QStringLiteral("a.xml")));
+}
+
+// A folder that exists but cannot be listed is not empty: taken for empty, it would get the default entries again at
+// every start. Root lists any folder whatever its mode, so the listing is made to fail by leaving the process no
+// file descriptor to open it with (RLIMIT_NOFILE at the lowest free descriptor); the folder itself is still found.
+TEST(HelpersTest, AFolderThatCannotBeListedIsNotEmpty)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString empty = temp.filePath(QStringLiteral("empty/"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    ASSERT_TRUE(IsFolderEmpty(empty));
+
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit limited = old;
+    limited.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limited), 0);
+    const bool exists = QFileInfo(empty).isDir();
+    const bool emptyWithoutDescriptors = IsFolderEmpty(empty);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &old), 0);
+
+    EXPECT_TRUE(exists);
+    EXPECT_FALSE(emptyWithoutDescriptors);
+    EXPECT_TRUE(IsFolderEmpty(empty));
 }
 
 TEST(HelpersTest, WaitMillisecondsKeepsProcessingEvents)

@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
+#include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlValidation.h"
 #include "tests/support/QtPrinters.h"
@@ -65,17 +66,10 @@ protected:
     void Write(const QString &name, const QString &element, const QString &hidden = QString(),
                const QString &nameValue = QStringLiteral("n"))
     {
-        const QString path = folder + name;
-        XmlLines lines;
-        ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
-        ASSERT_TRUE(LoadXmlLines(path, lines));
-        ASSERT_TRUE(AddXmlNode(lines, QStringLiteral("body"), element));
-        ASSERT_TRUE(
-            SetXmlValue(lines, QStringLiteral("body/") + element + QStringLiteral("/name"), EncodeText(nameValue)));
-        if (!hidden.isNull()) {
-            ASSERT_TRUE(SetXmlValue(lines, QStringLiteral("body/") + element + QStringLiteral("/hidden"), hidden));
-        }
-        ASSERT_TRUE(SaveXmlLines(path, lines));
+        std::vector<RecordLeaf> leaves{RecordLeaf::Encoded(QStringLiteral("name"), nameValue)};
+        if (!hidden.isNull())
+            leaves.push_back(RecordLeaf::Plain(QStringLiteral("hidden"), hidden));
+        ASSERT_TRUE(WriteNewRecord(folder + name, element, leaves));
     }
 
     QStringList Scan(const QString &kind, const QString &element, FolderScanResult *result = nullptr)

@@ -3,6 +3,7 @@
 #include "core/PasswordHash.h"
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
+#include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
@@ -25,14 +26,10 @@ protected:
     QString WriteUser(const QString &id, const QString &decoded)
     {
         const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), id);
-        XmlLines lines;
-        EXPECT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
-        EXPECT_TRUE(LoadXmlLines(path, lines));
-        EXPECT_TRUE(AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("user")));
-        if (!decoded.isNull()) {
-            EXPECT_TRUE(SetXmlValue(lines, QStringLiteral("body/user/data"), EncodeText(decoded)));
-        }
-        EXPECT_TRUE(SaveXmlLines(path, lines));
+        std::vector<RecordLeaf> leaves;
+        if (!decoded.isNull())
+            leaves.push_back(RecordLeaf::Encoded(QStringLiteral("data"), decoded));
+        EXPECT_TRUE(WriteNewRecord(path, QStringLiteral("user"), leaves));
         return path;
     }
 

@@ -1,5 +1,7 @@
 #include "core/XmlStore.h"
 
+#include "core/RecordFiles.h"
+#include "core/XmlFileIo.h"
 #include "core/XmlValidation.h"
 
 #include <QDir>
@@ -141,6 +143,39 @@ TEST_F(XmlStoreTest, MissingFileOrFolderFailsLoadAndLeavesTheList)
     EXPECT_EQ(lines, XmlLines{QStringLiteral("keep")});
 }
 
+// A data file is tens of kilobytes at most; a file above the cap is refused by every whole-file read as an
+// unreadable one is, and one at the cap still loads.
+TEST_F(XmlStoreTest, FilesAboveTheSizeCapAreRefused)
+{
+    const QByteArray head = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<body>\r\n<a>");
+    const QByteArray tail = "</a>\r\n</body>\r\n";
+    const auto fileOfSize = [&](const char *name, qint64 size) {
+        const QString path = Path(name);
+        WriteBytes(path, head + QByteArray(size - head.size() - tail.size(), 'x') + tail);
+        return path;
+    };
+    const QString atCap = fileOfSize("zavo.comp.atcap.xml", XmlFileIo::kMaxDataFileBytes);
+    const QString aboveCap = fileOfSize("zavo.comp.abovecap.xml", XmlFileIo::kMaxDataFileBytes + 1);
+
+    XmlLines lines;
+    ASSERT_TRUE(LoadXmlLines(atCap, lines));
+    EXPECT_EQ(GetXmlValue(lines, QStringLiteral("body/a")).size(),
+              XmlFileIo::kMaxDataFileBytes - head.size() - tail.size());
+    EXPECT_FALSE(LoadXmlLines(aboveCap, lines));
+
+    int status = -1;
+    EXPECT_TRUE(ValidateXmlFile(atCap, status));
+    EXPECT_FALSE(ValidateXmlFile(aboveCap, status));
+
+    int loaded = 0;
+    const FolderScanResult scan =
+        ScanRecordFolder(dir.path() + QLatin1Char('/'), QStringLiteral("comp"), QStringLiteral("competence"),
+                         [&](const ScannedRecord &) { ++loaded; });
+    EXPECT_EQ(scan.candidates, 2);
+    EXPECT_EQ(scan.loaded, 1);
+    EXPECT_EQ(loaded, 1);
+}
+
 TEST_F(XmlStoreTest, WritesThatCannotReachTheirFileFailAfterRetrying)
 {
     WriteBytes(Path("plain"), "x");
@@ -186,7 +221,7 @@ TEST_F(XmlStoreTest, FailedSaveLeavesThePreviousFileIntact)
 
         EXPECT_FALSE(saved);
         EXPECT_EQ(ReadBytes(path), before);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   c.existing ? QStringList{QStringLiteral("record.xml")} : QStringList())
             << "no temporary file may be left behind";
     }

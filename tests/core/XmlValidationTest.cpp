@@ -136,6 +136,37 @@ TEST_F(XmlFileTest, ValidateXmlFileStatuses)
     EXPECT_EQ(status, 1);
 }
 
+// Only ASCII characters decide a line's kind, so bytes that are not UTF-8 neither hide a line nor make junk pass.
+TEST_F(XmlFileTest, LinesThatAreNotUtf8AreJudgedByTheirAsciiCharacters)
+{
+    const QByteArray decl = QByteArray(kDeclaration) + "\r\n";
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int status;
+    } cases[] = {
+        {"a leaf holding a stray byte is a leaf", decl + "<body>\r\n<c>\r\n<a>x\xFFy</a>\r\n</c>\r\n</body>\r\n", 0},
+        {"the only leaf holding a cut-off sequence", decl + "<body>\r\n<a>\xC3</a>\r\n</body>\r\n", 0},
+        {"a stray byte alone is junk", decl + "<body>\r\n<a>1</a>\r\n\xFF\r\n</body>\r\n", 3},
+        {"junk text with a stray byte", decl + "<body>\r\n<a>1</a>\r\nab\xFE\r\n</body>\r\n", 3},
+        {"a stray byte after a tag", decl + "<body>\xFF\r\n<a>1</a>\r\n</body>\r\n", 3},
+        {"a stray byte inside a name", decl + "<body>\r\n<a\xFF>1</a\xFF>\r\n</body>\r\n", 3},
+        {"a declaration holding a stray byte is still one",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\xFF\r\n<body>\r\n<a>1</a>\r\n</body>\r\n", 0},
+        // The load drops a BOM opening the file, and the check agrees with what a load gives.
+        {"a BOM before the declaration", bom + decl + "<body>\r\n<a>1</a>\r\n</body>\r\n", 0},
+        {"a BOM before a comment", bom + "<!-- c -->\r\n" + decl + "<body>\r\n<a>1</a>\r\n</body>\r\n", 0},
+        {"a BOM and a stray byte", bom + decl + "<body>\r\n<a>1</a>\r\n\xFF\r\n</body>\r\n", 3},
+    };
+    for (const auto &c : cases) {
+        int status = -1;
+        EXPECT_EQ(ValidateXmlFile(Write(c.bytes), status), c.status == 0) << c.name;
+        EXPECT_EQ(status, c.status) << c.name;
+    }
+}
+
 TEST_F(XmlFileTest, ReformatIndentsTheUsualRecordShape)
 {
     const QString path = Write(QByteArray(kDeclaration) +

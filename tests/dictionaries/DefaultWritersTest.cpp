@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
 #include "core/TextCoding.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/QtPrinters.h"
 
@@ -19,10 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <map>
-#include <sys/resource.h>
 
 namespace
 {
@@ -134,30 +133,6 @@ protected:
         if (onPump)
             onPump(count);
     }
-};
-
-// Writes that would make a file larger than the limit fail, so a record with a long enough name fails at its save
-// while shorter ones go through.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit old{};
-    void (*oldHandler)(int) = nullptr;
 };
 
 class DefaultWritersTest : public ProgramFoldersTest
@@ -402,15 +377,11 @@ TEST_F(DefaultWritersTest, AFailureOnTheFifthCompetenceKeepsTheFourBeforeIt)
     const auto &competences = DefaultContents::Competences();
     EXPECT_EQ(Sorted(Names(Scan(Dictionary::Competences))),
               Sorted(Texts(TextList(competences.begin(), competences.begin() + 4))));
-    // The fifth file was created but never filled: a declaration and an empty root, listed nowhere.
+    // The fifth record is written whole or not at all: neither a skeleton nor a temporary file is left of it.
     const QStringList files = FileNames(folder);
-    ASSERT_EQ(files.size(), 5);
-    int skeletons = 0;
-    for (const QString &file : files) {
-        if (ReadBytes(folder + file) == "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<body>\r\n</body>\r\n")
-            ++skeletons;
-    }
-    EXPECT_EQ(skeletons, 1);
+    ASSERT_EQ(files.size(), 4) << files.join(QLatin1Char(' ')).toStdString();
+    for (const QString &file : files)
+        EXPECT_TRUE(ReadBytes(folder + file).contains("<name>")) << file.toStdString();
 }
 
 TEST_F(DefaultWritersTest, AFailedGroupEndsOnlyThatGroupAndTheLastGroupDecides)
@@ -469,7 +440,7 @@ TEST_F(DefaultWritersTest, AFailedActionKeepsItsTaskAndTheActionsBeforeIt)
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].name, QString::fromUtf8("Ustalanie kolejności dostaw"));
     EXPECT_EQ(actions[0].further, tasks[0].id);
-    EXPECT_EQ(FileNames(folder).size(), 3) << "task, first action, and the unfilled file of the failed one";
+    EXPECT_EQ(FileNames(folder).size(), 2) << "the task and the first action; nothing of the failed one";
 }
 
 } // namespace

@@ -72,15 +72,15 @@ QByteArray StandardSequenceBytes(const QString &path, const QString &name, const
     XmlLines lines;
     EXPECT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
     EXPECT_TRUE(LoadXmlLines(path, lines));
-    AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("profil"));
-    SetXmlValue(lines, QStringLiteral("body/profil/name"), EncodeText(name));
-    AddXmlNode(lines, QStringLiteral("body/profil"), QStringLiteral("firm"));
+    EXPECT_TRUE(AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("profil")));
+    EXPECT_TRUE(SetXmlValue(lines, QStringLiteral("body/profil/name"), EncodeText(name)));
+    EXPECT_TRUE(AddXmlNode(lines, QStringLiteral("body/profil"), QStringLiteral("firm")));
     for (const QString &item : firm)
-        AddXmlValue(lines, QStringLiteral("body/profil/firm/competence"), EncodeText(item));
-    AddXmlNode(lines, QStringLiteral("body/profil"), QStringLiteral("place"));
+        EXPECT_TRUE(AddXmlValue(lines, QStringLiteral("body/profil/firm/competence"), EncodeText(item)));
+    EXPECT_TRUE(AddXmlNode(lines, QStringLiteral("body/profil"), QStringLiteral("place")));
     for (const QString &item : place)
-        AddXmlValue(lines, QStringLiteral("body/profil/place/competence"), EncodeText(item));
-    SetXmlValue(lines, QStringLiteral("body/profil/note"), EncodeText(note));
+        EXPECT_TRUE(AddXmlValue(lines, QStringLiteral("body/profil/place/competence"), EncodeText(item)));
+    EXPECT_TRUE(SetXmlValue(lines, QStringLiteral("body/profil/note"), EncodeText(note)));
     EXPECT_TRUE(SaveXmlLines(path, lines));
     EXPECT_TRUE(ReformatXmlFile(path, 2));
     return ReadBytes(path);

@@ -111,6 +111,17 @@ TEST_F(UpdateFilesTest, TheStartFilePassesTheMainProgramsCheck)
     EXPECT_EQ(StartFileHandshake().size(), 117);
 }
 
+TEST_F(UpdateFilesTest, AStartFileWrittenOverAPlantedLinkLeavesItsTargetAlone)
+{
+    const QString target = configFolder.filePath(QStringLiteral("elsewhere.txt"));
+    ASSERT_TRUE(WriteFile(target, "keep"));
+    ASSERT_TRUE(QFile::link(target, StartFilePath()));
+    ASSERT_TRUE(WriteStartFile());
+    EXPECT_EQ(ReadFile(target), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo(StartFilePath()).isSymLink());
+    EXPECT_TRUE(CheckStartFile());
+}
+
 TEST_F(UpdateFilesTest, AStartFileThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(WriteFile(configFolder.filePath(QStringLiteral("plain")), "file"));

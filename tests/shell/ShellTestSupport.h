@@ -5,6 +5,7 @@
 
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
+#include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/UserFiles.h"
 #include "core/XmlStore.h"
@@ -32,14 +33,9 @@ inline void WriteValidStartFile()
 // A user file whose data leaf holds record, encoded; returns its id.
 inline QString WriteUserFile(const UserRecord &record, const QString &id = NewRecordId())
 {
-    QDir().mkpath(UserFolder());
-    const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), id);
-    XmlLines lines;
-    EXPECT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
-    EXPECT_TRUE(LoadXmlLines(path, lines));
-    EXPECT_TRUE(AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("user")));
-    EXPECT_TRUE(SetXmlValue(lines, QStringLiteral("body/user/data"), EncodeText(record.Format())));
-    EXPECT_TRUE(SaveXmlLines(path, lines));
+    EXPECT_TRUE(QDir().mkpath(UserFolder()));
+    EXPECT_TRUE(WriteNewRecord(RecordFilePath(UserFolder(), QStringLiteral("user"), id), QStringLiteral("user"),
+                               {RecordLeaf::Encoded(QStringLiteral("data"), record.Format())}));
     return id;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
+#include "core/RecordWrite.h"
 #include "core/UserFiles.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
@@ -35,12 +36,7 @@ protected:
 // The start file laid out as the launcher writes it, holding parameter (the launcher's is the encoded handshake).
 inline void WriteStartFileWith(const QString &parameter)
 {
-    QDir().mkpath(ConfigDir);
-    const QString path = StartFilePath();
-    XmlLines lines;
-    ASSERT_TRUE(CreateXmlFile(path, QStringLiteral("body")));
-    ASSERT_TRUE(LoadXmlLines(path, lines));
-    ASSERT_TRUE(SetXmlValue(lines, QStringLiteral("body/parameter"), parameter));
-    ASSERT_TRUE(SaveXmlLines(path, lines));
-    ASSERT_TRUE(ReformatXmlFile(path, 2));
+    ASSERT_TRUE(QDir().mkpath(ConfigDir));
+    ASSERT_TRUE(
+        WriteNewRecord(StartFilePath(), QString(), {RecordLeaf::Plain(QStringLiteral("parameter"), parameter)}));
 }
