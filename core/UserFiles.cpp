@@ -154,20 +154,6 @@ bool CheckStartFile()
     return DecodeText(GetXmlValue(lines, QStringLiteral("body/parameter"))) == StartFileHandshake();
 }
 
-namespace
-{
-
-// A new user file built whole before it is written.
-bool WriteNewUserFile(const QString &path, const UserRecord &record)
-{
-    XmlLines lines{QString::fromUtf16(kXmlDeclaration), QStringLiteral("<body>"), QStringLiteral("</body>")};
-    return AddXmlNode(lines, QStringLiteral("body"), QStringLiteral("user")) &&
-           SetXmlValue(lines, QStringLiteral("body/user/data"), EncodeText(record.Format())) &&
-           SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
-}
-
-} // namespace
-
 QString UserFilePath(const QString &id)
 {
     return ExistingRecordFilePath(UserFolder(), QStringLiteral("user"), id);
@@ -186,11 +172,8 @@ bool WriteNewUserRecord(const UserRecord &record, QString &id)
 {
     const QString newId = NewRecordId();
     const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), newId);
-    if (!WriteNewUserFile(path, record)) {
-        // A file written whole but not reformatted would be a second copy after the caller's retry.
-        QFile::remove(path);
+    if (!WriteNewRecord(path, QStringLiteral("user"), {RecordLeaf::Encoded(QStringLiteral("data"), record.Format())}))
         return false;
-    }
     id = newId;
     return true;
 }
@@ -198,10 +181,8 @@ bool WriteNewUserRecord(const UserRecord &record, QString &id)
 bool WriteChangedUserRecord(const QString &id, const UserRecord &record)
 {
     const QString path = UserFilePath(id);
-    XmlLines lines;
-    return LoadXmlLines(path, lines) &&
-           SetXmlValue(lines, QStringLiteral("body/user/data"), EncodeText(record.Format())) &&
-           SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+    return WriteChangedRecord(path, QStringLiteral("user"),
+                              {RecordLeaf::Encoded(QStringLiteral("data"), record.Format())});
 }
 
 bool DeleteUserFile(const QString &id)
