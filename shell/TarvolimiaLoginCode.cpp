@@ -7,7 +7,6 @@
 #include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/StartTimer.h"
-#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/PasswordEdit.h"
 #include "platform/ui/ReadOnlyMemo.h"
@@ -40,14 +39,13 @@ TTarvolimiaLoginForm::TTarvolimiaLoginForm() : ConventionDialog(394, 164, QStrin
                                          QStringLiteral("Zatwierdź"), QPoint(192, 132), QPoint(222, 140));
     TarvolimiaLoginClose = new ImageButton(this, QStringLiteral("TarvolimiaLoginClose"), QStringLiteral("Cancel"),
                                            QStringLiteral("Rezygnuj"), QPoint(294, 132), QPoint(324, 140));
-    TarvolimiaLoginStartTimer = new StartTimer(this, QStringLiteral("TarvolimiaLoginStartTimer"));
+    TarvolimiaLoginStartTimer = AddStartTimer(QStringLiteral("TarvolimiaLoginStartTimer"));
 
     connect(TarvolimiaLoginEdit1, &QLineEdit::textChanged, this, &TTarvolimiaLoginForm::TarvolimiaLoginEditChange);
     connect(TarvolimiaLoginEdit2, &QLineEdit::textChanged, this, &TTarvolimiaLoginForm::TarvolimiaLoginEditChange);
     connect(TarvolimiaLoginView, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginViewImageClick);
     connect(TarvolimiaLoginSet, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginSetImageClick);
     connect(TarvolimiaLoginClose, &ImageButton::Clicked, this, &TTarvolimiaLoginForm::TarvolimiaLoginCloseImageClick);
-    connect(TarvolimiaLoginStartTimer, &QTimer::timeout, this, &TTarvolimiaLoginForm::TarvolimiaLoginStartTimerTimer);
 
     installEventFilter(this);
     TarvolimiaLoginEdit1->installEventFilter(this);
@@ -56,7 +54,7 @@ TTarvolimiaLoginForm::TTarvolimiaLoginForm() : ConventionDialog(394, 164, QStrin
 
 void TTarvolimiaLoginForm::FormShow()
 {
-    DialogResult = 0;
+    BeginFormShow();
     PasswordShown = false;
     FirstName.clear();
     Surname.clear();
@@ -64,7 +62,6 @@ void TTarvolimiaLoginForm::FormShow()
     Password.clear();
     UserId.clear();
     Busy = true;
-    ApplySettingsColours(this);
     TarvolimiaLoginHelpText->setPlainText(QStringLiteral(
         "Okienko pojawia się przy uruchomieniu programu. Jego zadanie to identyfikacja osoby uruchamiającej "
         "program. Po podaniu identyfikatora oraz hasła zatwierdzamy przyciskiem \"Zatwierdź\". W przypadku podania "
@@ -72,10 +69,7 @@ void TTarvolimiaLoginForm::FormShow()
     TarvolimiaLoginEdit1->clear();
     TarvolimiaLoginEdit2->clear();
     Busy = false;
-    ResetLabelFonts();
-    UpdateButtons();
-    TarvolimiaLoginEdit1->setFocus();
-    TarvolimiaLoginStartTimer->start();
+    EndFormShow(TarvolimiaLoginEdit1);
 }
 
 bool TTarvolimiaLoginForm::FormCloseQuery()
@@ -83,12 +77,9 @@ bool TTarvolimiaLoginForm::FormCloseQuery()
     return TarvolimiaLoginClose->IsEnabled();
 }
 
-void TTarvolimiaLoginForm::TarvolimiaLoginStartTimerTimer()
+void TTarvolimiaLoginForm::StartTimerWork()
 {
-    TarvolimiaLoginStartTimer->stop();
     LoadUsers();
-    ResetLabelFonts();
-    UpdateButtons();
     TarvolimiaLoginEdit1->setFocus();
 }
 
@@ -139,9 +130,8 @@ bool TTarvolimiaLoginForm::FindUser()
     return false;
 }
 
-void TTarvolimiaLoginForm::UpdateButtons()
+void TTarvolimiaLoginForm::SetButtons()
 {
-    DialogResult = 0;
     TarvolimiaLoginView->SetEnabled(true);
     TarvolimiaLoginClose->SetEnabled(true);
     TarvolimiaLoginSet->SetEnabled(!TrimText(TarvolimiaLoginEdit1->text()).isEmpty() &&

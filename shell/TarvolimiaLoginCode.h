@@ -57,14 +57,14 @@ public:
 protected:
     void FormShow() override;
     bool FormCloseQuery() override;
+    void SetButtons() override;
+    void StartTimerWork() override;
     // Key preview: the dialog sees the keys released in its edits before they do.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void TarvolimiaLoginStartTimerTimer();
     void LoadUsers();
     bool FindUser();
-    void UpdateButtons();
     void TarvolimiaLoginEditChange();
     void TarvolimiaLoginViewImageClick();
     void TarvolimiaLoginSetImageClick();
