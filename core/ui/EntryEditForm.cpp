@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextDocument>
 
 namespace
 {
@@ -150,12 +149,8 @@ void EntryEditForm::SaveImageClick()
 
 bool EntryEditForm::SaveEntry()
 {
-    // Line breaks are stored as the platform's memo gives them, CR LF. The raw text keeps every other character as
-    // it stands (the plain text would turn no-break spaces into spaces at every save).
-    QString note = Edit2->document()->toRawText();
-    note.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     QString id = EntryId;
-    if (!WriteEntry(id, TrimText(Edit1->text()), TrimText(note)))
+    if (!WriteEntry(id, TrimText(Edit1->text()), TrimText(Edit2->StoredNote())))
         return false;
     EntryId = id;
     return true;
