@@ -32,7 +32,7 @@ const QString kNoName = QStringLiteral("Aby zapisać dane elementu musi ona posi
 const QString kNameTaken = QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie "
                                           "wybierz przycisk \"Zapisz\".");
 
-// The row of index in box; -1 when nothing is selected.
+// The row of the selected item; -1 when nothing is selected.
 int SelectedIndex(const QListWidget *box)
 {
     const QList<QListWidgetItem *> items = box->selectedItems();
@@ -221,7 +221,6 @@ void TTarvolimiaProfilEditForm::LoadProfile()
             TarvolimiaProfilEditEdit1->setText(name);
             TarvolimiaProfilEditEdit5->setPlainText(Profile.note.Text());
         } else {
-            Profile = ProfileRecord();
             ShowCriticalError(this);
         }
     }
