@@ -8,6 +8,8 @@
 #include "core/XmlValidation.h"
 #include "dictionaries/DictionaryEntries.h"
 
+#include <QFileInfo>
+
 namespace
 {
 
@@ -148,4 +150,16 @@ bool WriteChangedProfile(const QString &profileId, const ProfileRecord &record)
            AddGroup(lines, kFirmPath, record.firm) && AddGroup(lines, kPlacePath, record.place) &&
            SetXmlValue(lines, kNotePath, record.note.StoredAs(&TrimText)) && SaveXmlLines(path, lines) &&
            ReformatXmlFile(path, 2);
+}
+
+bool CompetenceGone(const QString &competenceId)
+{
+    const QString path = EntryPath(Dictionary::Competences, competenceId);
+    // A folder standing where the file should be is no deletion either.
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return true;
+    XmlLines lines;
+    return LoadXmlLines(path, lines) &&
+           GetXmlValue(lines, QStringLiteral("body/") + DictionaryConstants(Dictionary::Competences).element +
+                                  QStringLiteral("/hidden")) == QLatin1String("1");
 }

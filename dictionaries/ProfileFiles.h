@@ -52,3 +52,8 @@ bool WriteNewProfile(QString &profileId, const ProfileRecord &record);
 // Sets name and note where they stand and replaces the competences of both groups; a file lacking "firm" or
 // "place" gets the element first. Every other line stays as it was.
 bool WriteChangedProfile(const QString &profileId, const ProfileRecord &record);
+
+// Whether the competence a profile names is gone from the dictionary: deleted (hidden "1"), its file missing, or
+// its id no plain file-name part. A file that is there but cannot be read does not count: the profile keeps what
+// it cannot show.
+bool CompetenceGone(const QString &competenceId);

@@ -13,6 +13,7 @@
 #include "dictionaries/DefaultWriters.h"
 #include "dictionaries/DictionaryEntries.h"
 #include "dictionaries/TarvolimiaLibraryCode.h"
+#include "dictionaries/TarvolimiaProfilCode.h"
 #include "platform/System.h"
 #include "platform/WebServers.h"
 #include "platform/ui/ColorNumbers.h"
@@ -499,8 +500,11 @@ void TTarvolimiaMainForm::OpenCompanyList() {}
 // The card template list, to manage: PickMode 0, PreselectId empty.
 void TTarvolimiaMainForm::OpenTemplateList() {}
 
-// The competence profile list, to manage: PickMode 0, PreselectId empty.
-void TTarvolimiaMainForm::OpenProfileList() {}
+void TTarvolimiaMainForm::OpenProfileList()
+{
+    TTarvolimiaProfilForm profiles;
+    ManageList(this, profiles);
+}
 
 void TTarvolimiaMainForm::OpenDictionaryMenu()
 {

@@ -149,9 +149,8 @@ void EntryEditForm::SaveImageClick()
 
 bool EntryEditForm::SaveEntry()
 {
-    const QString note = Edit2->StoredText();
     QString id = EntryId;
-    if (!WriteEntry(id, TrimText(Edit1->text()), TrimText(note)))
+    if (!WriteEntry(id, TrimText(Edit1->text()), TrimText(Edit2->StoredText())))
         return false;
     EntryId = id;
     return true;
