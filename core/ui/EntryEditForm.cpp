@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextDocument>
 
 namespace
 {
@@ -21,10 +20,19 @@ constexpr int kNoteLength = 1024;
 
 const QString kNoName = QStringLiteral("Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie "
                                        "wybierz przycisk \"Zapisz\".");
-const QString kNameTaken = QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie "
-                                          "wybierz przycisk \"Zapisz\".");
 
 } // namespace
+
+bool NameKeyTaken(const QString &otherNameKeys, const QString &name)
+{
+    return otherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t'));
+}
+
+QString NameTakenMessage()
+{
+    return QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie wybierz przycisk "
+                          "\"Zapisz\".");
+}
 
 EntryEditForm::EntryEditForm(const EntryEditSetup &setup) : ConventionDialog(594, 222, setup.caption), setup_(setup)
 {
@@ -126,13 +134,13 @@ void EntryEditForm::SaveImageClick()
 {
     ResetLabelFonts();
     const QString name = TrimText(Edit1->text());
-    const QString *refusal = nullptr;
+    QString refusal;
     if (name.isEmpty())
-        refusal = &kNoName;
-    else if (OtherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t')))
-        refusal = &kNameTaken;
-    if (refusal) {
-        ShowInformation(this, *refusal);
+        refusal = kNoName;
+    else if (NameKeyTaken(OtherNameKeys, name))
+        refusal = NameTakenMessage();
+    if (!refusal.isEmpty()) {
+        ShowInformation(this, refusal);
         ResetLabelFonts();
         UpdateButtons();
         return;
@@ -150,12 +158,8 @@ void EntryEditForm::SaveImageClick()
 
 bool EntryEditForm::SaveEntry()
 {
-    // Line breaks are stored as the platform's memo gives them, CR LF. The raw text keeps every other character as
-    // it stands (the plain text would turn no-break spaces into spaces at every save).
-    QString note = Edit2->document()->toRawText();
-    note.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     QString id = EntryId;
-    if (!WriteEntry(id, TrimText(Edit1->text()), TrimText(note)))
+    if (!WriteEntry(id, TrimText(Edit1->text()), TrimText(Edit2->StoredNote())))
         return false;
     EntryId = id;
     return true;

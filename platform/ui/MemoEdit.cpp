@@ -48,6 +48,13 @@ template <class Edit> void MemoEdit::UserEdit(Edit edit)
     setTextCursor(cursor);
 }
 
+QString MemoEdit::StoredNote() const
+{
+    QString note = document()->toRawText();
+    note.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return note;
+}
+
 int MemoEdit::StoredLength() const
 {
     // Characters plus one more for each line break, which is stored as CR LF.

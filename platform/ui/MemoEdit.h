@@ -20,6 +20,10 @@ public:
     void setMaxLength(int length);
     int maxLength() const { return maxLength_; }
 
+    // The text as a note is stored: line breaks as CR LF, every other character as it stands (the plain text would
+    // turn no-break spaces into spaces at every save).
+    QString StoredNote() const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
