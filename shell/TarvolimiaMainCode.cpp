@@ -1,5 +1,7 @@
 #include "shell/TarvolimiaMainCode.h"
 
+#include "cards/TarvolimiaFirmCode.h"
+#include "cards/TarvolimiaFormCode.h"
 #include "core/Config.h"
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
@@ -494,11 +496,17 @@ void TTarvolimiaMainForm::OpenQuickStart() {}
 // The card list; no fields.
 void TTarvolimiaMainForm::OpenCardList() {}
 
-// The company list, to manage its records: PickMode 0, PreselectId empty.
-void TTarvolimiaMainForm::OpenCompanyList() {}
+void TTarvolimiaMainForm::OpenCompanyList()
+{
+    TTarvolimiaFirmForm companies;
+    ManageList(this, companies);
+}
 
-// The card template list, to manage: PickMode 0, PreselectId empty.
-void TTarvolimiaMainForm::OpenTemplateList() {}
+void TTarvolimiaMainForm::OpenTemplateList()
+{
+    TTarvolimiaFormForm templates;
+    ManageList(this, templates);
+}
 
 void TTarvolimiaMainForm::OpenProfileList()
 {

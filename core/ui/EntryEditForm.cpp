@@ -20,10 +20,19 @@ constexpr int kNoteLength = 1024;
 
 const QString kNoName = QStringLiteral("Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie "
                                        "wybierz przycisk \"Zapisz\".");
-const QString kNameTaken = QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie "
-                                          "wybierz przycisk \"Zapisz\".");
 
 } // namespace
+
+bool NameKeyTaken(const QString &otherNameKeys, const QString &name)
+{
+    return otherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t'));
+}
+
+QString NameTakenMessage()
+{
+    return QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie wybierz przycisk "
+                          "\"Zapisz\".");
+}
 
 EntryEditForm::EntryEditForm(const EntryEditSetup &setup) : ConventionDialog(594, 222, setup.caption), setup_(setup)
 {
@@ -125,13 +134,13 @@ void EntryEditForm::SaveImageClick()
 {
     ResetLabelFonts();
     const QString name = TrimText(Edit1->text());
-    const QString *refusal = nullptr;
+    QString refusal;
     if (name.isEmpty())
-        refusal = &kNoName;
-    else if (OtherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t')))
-        refusal = &kNameTaken;
-    if (refusal) {
-        ShowInformation(this, *refusal);
+        refusal = kNoName;
+    else if (NameKeyTaken(OtherNameKeys, name))
+        refusal = NameTakenMessage();
+    if (!refusal.isEmpty()) {
+        ShowInformation(this, refusal);
         ResetLabelFonts();
         UpdateButtons();
         return;
