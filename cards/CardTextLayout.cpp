@@ -81,7 +81,17 @@ CardTextLayout CardTextLayout::ForScreen(Platform::Canvas &canvas)
 
 CardTextLayout CardTextLayout::ForPaper(Platform::Canvas &canvas, int pageWidth)
 {
-    return CardTextLayout(canvas, pageWidth * 50 / 10000, qMax(1, pageWidth * 20 / 10000));
+    return CardTextLayout(canvas, PaperInset(pageWidth), PaperPenWidth(pageWidth));
+}
+
+int CardTextLayout::PaperInset(int pageWidth)
+{
+    return pageWidth * 50 / 10000;
+}
+
+int CardTextLayout::PaperPenWidth(int pageWidth)
+{
+    return qMax(1, pageWidth * 20 / 10000);
 }
 
 CanvasFont CardTextLayout::Font(int fontHeight, bool bold)
