@@ -55,10 +55,10 @@ struct CardLayoutUnit
 struct CardLayout
 {
     std::vector<Platform::CanvasOperation> operations;
-    std::vector<CardLayoutUnit> units; // in drawing order, covering every operation
-    FieldMap fieldMap;
-    int end = 0;    // the last block's bottom line; the top margin when nothing is shown
-    int height = 0; // end + 1 + the bottom margin: how tall the card's image is
+    std::vector<CardLayoutUnit> units;    // in drawing order, covering every operation
+    std::vector<FieldMapRecord> fieldMap; // the hit map, in drawing order
+    int end = 0;                          // the last block's bottom line; the top margin when nothing is shown
+    int height = 0;                       // end + 1 + the bottom margin: how tall the card's image is
 };
 
 CardLayout LayOutCard(const Card &card, const CardMetrics &metrics, const CardColours &colours,

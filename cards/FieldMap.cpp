@@ -1,6 +1,6 @@
 #include "cards/FieldMap.h"
 
-FieldHit HitTestField(const FieldMap &map, int x, int y)
+FieldHit HitTestField(const std::vector<FieldMapRecord> &map, int x, int y)
 {
     for (const FieldMapRecord &record : map) {
         if (record.left <= x && x <= record.right && record.top <= y && y <= record.bottom)
@@ -9,7 +9,7 @@ FieldHit HitTestField(const FieldMap &map, int x, int y)
     return FieldHit{};
 }
 
-QString FieldMapText(const FieldMap &map)
+QString FieldMapText(const std::vector<FieldMapRecord> &map)
 {
     QString text;
     for (const FieldMapRecord &record : map) {

@@ -20,8 +20,6 @@ struct FieldMapRecord
     bool operator==(const FieldMapRecord &) const = default;
 };
 
-using FieldMap = std::vector<FieldMapRecord>;
-
 // What a point on the card hits: code 0 with index and sub-index 0 when nothing.
 struct FieldHit
 {
@@ -34,7 +32,7 @@ struct FieldHit
 
 // The first record whose rectangle holds (x, y), all four edges included, so on a line two cells share the one
 // recorded first (the upper or the left one) wins.
-FieldHit HitTestField(const FieldMap &map, int x, int y);
+FieldHit HitTestField(const std::vector<FieldMapRecord> &map, int x, int y);
 
 // The map as text: each record's seven numbers each followed by ";", the record followed by TAB.
-QString FieldMapText(const FieldMap &map);
+QString FieldMapText(const std::vector<FieldMapRecord> &map);
