@@ -6,12 +6,52 @@
 #include <QStringLiteral>
 
 #include <algorithm>
-#include <span>
-
-using Platform::CanvasOperation;
 
 namespace
 {
+
+// Records what the cell operations draw into the card's drawing, measuring through the layout's measurer.
+class DrawingRecorder : public Platform::Canvas
+{
+public:
+    DrawingRecorder(const Platform::TextMeasurer &measurer, CardDrawing &drawing)
+        : measurer_(measurer), drawing_(drawing)
+    {}
+
+    int TextWidth(const Platform::CanvasFont &font, const QString &text) const override
+    {
+        return measurer_.TextWidth(font, text);
+    }
+    int TextHeight(const Platform::CanvasFont &font, const QString &text) const override
+    {
+        return measurer_.TextHeight(font, text);
+    }
+    void FillRect(int left, int top, int right, int bottom, qint32 color) override
+    {
+        drawing_.AddFill(left, top, right, bottom, color);
+    }
+    void Line(int x1, int y1, int x2, int y2, qint32 color, int penWidth) override
+    {
+        drawing_.AddLine(x1, y1, x2, y2, color, penWidth);
+    }
+    void Text(int x, int y, const Platform::CanvasFont &font, qint32 color, const QString &text) override
+    {
+        drawing_.AddText(x, y, font, color, text);
+    }
+    void ClippedText(int x, int y, const Platform::CanvasFont &font, qint32 color, const QString &text, int clipLeft,
+                     int clipTop, int clipRight, int clipBottom) override
+    {
+        drawing_.AddClippedText(x, y, font, color, text, clipLeft, clipTop, clipRight, clipBottom);
+    }
+    void CellBox(int left, int top, int right, int bottom, qint32 frameColor, int penWidth, qint32 backColor) override
+    {
+        drawing_.AddBox(left, top, right, bottom, frameColor, penWidth, backColor);
+    }
+
+private:
+    const Platform::TextMeasurer &measurer_;
+    CardDrawing &drawing_;
+};
 
 QString Caption(const char *text)
 {
@@ -30,7 +70,8 @@ class CardLayoutBuilder
 public:
     CardLayoutBuilder(const Card &card, const CardMetrics &metrics, const CardColours &colours,
                       const Platform::TextMeasurer &measurer)
-        : card_(card), m_(metrics), c_(colours), canvas_(measurer), cells_(canvas_, metrics.inset, metrics.penWidth)
+        : card_(card), m_(metrics), c_(colours), canvas_(measurer, layout_.drawing),
+          cells_(canvas_, metrics.inset, metrics.penWidth)
     {}
 
     CardLayout Build();
@@ -72,9 +113,9 @@ private:
     const Card &card_;
     const CardMetrics &m_;
     const CardColours &c_;
-    Platform::RecordingCanvas canvas_;
-    CardTextLayout cells_;
     CardLayout layout_;
+    DrawingRecorder canvas_;
+    CardTextLayout cells_;
     int y_ = 0;
 };
 
@@ -85,7 +126,7 @@ int CardLayoutBuilder::BeginUnit(int code, Break rule, std::vector<int> repeat)
     unit.rule = rule;
     unit.top = y_;
     unit.repeat = std::move(repeat);
-    unit.firstOperation = static_cast<int>(canvas_.Operations().size());
+    unit.firstOperation = layout_.drawing.Size();
     layout_.units.push_back(std::move(unit));
     return static_cast<int>(layout_.units.size()) - 1;
 }
@@ -94,14 +135,13 @@ void CardLayoutBuilder::EndUnit()
 {
     CardLayoutUnit &unit = layout_.units.back();
     unit.bottom = y_;
-    const auto &operations = canvas_.Operations();
-    unit.operationCount = static_cast<int>(operations.size()) - unit.firstOperation;
+    const CardDrawing &drawing = layout_.drawing;
+    unit.operationCount = drawing.Size() - unit.firstOperation;
     unit.paintTop = unit.top;
     unit.paintBottom = unit.bottom;
-    for (auto op = operations.begin() + unit.firstOperation; op != operations.end(); ++op) {
-        const int bottom = op->kind == CanvasOperation::Kind::Text ? op->top + op->font.height : op->bottom;
-        unit.paintTop = std::min(unit.paintTop, op->top);
-        unit.paintBottom = std::max(unit.paintBottom, bottom);
+    for (int i = unit.firstOperation; i < drawing.Size(); ++i) {
+        unit.paintTop = std::min(unit.paintTop, drawing.TopOf(i));
+        unit.paintBottom = std::max(unit.paintBottom, drawing.BottomOf(i));
     }
 }
 
@@ -683,7 +723,6 @@ CardLayout CardLayoutBuilder::Build()
 
     layout_.end = y_;
     layout_.height = y_ + 1 + m_.bottom;
-    layout_.operations = canvas_.TakeOperations();
     return std::move(layout_);
 }
 
@@ -707,9 +746,6 @@ void PaintCardRows(const CardLayout &layout, Platform::Canvas &canvas, int top, 
     for (const CardLayoutUnit &unit : layout.units) {
         if (unit.paintBottom < top || unit.paintTop > bottom)
             continue;
-        Platform::ReplayOperations(
-            std::span(layout.operations)
-                .subspan(static_cast<std::size_t>(unit.firstOperation), static_cast<std::size_t>(unit.operationCount)),
-            canvas, dx, dy);
+        layout.drawing.Replay(unit.firstOperation, unit.operationCount, canvas, dx, dy);
     }
 }

@@ -9,9 +9,10 @@
 // texts at the cell widths, and each text is broken once: the count and the drawing use the same lines.
 
 #include "cards/Card.h"
+#include "cards/CardDrawing.h"
 #include "cards/CardMetrics.h"
 #include "cards/FieldMap.h"
-#include "platform/RecordingCanvas.h"
+#include "platform/TextMeasurer.h"
 
 #include <QtGlobal>
 
@@ -54,7 +55,7 @@ struct CardLayoutUnit
 
 struct CardLayout
 {
-    std::vector<Platform::CanvasOperation> operations;
+    CardDrawing drawing;
     std::vector<CardLayoutUnit> units;    // in drawing order, covering every operation
     std::vector<FieldMapRecord> fieldMap; // the hit map, in drawing order
     int end = 0;                          // the last block's bottom line; the top margin when nothing is shown

@@ -101,11 +101,7 @@ CanvasFont CardTextLayout::Font(int fontHeight, bool bold)
 
 void CardTextLayout::DrawCellBox(int left, int top, int right, int bottom, qint32 frameColor, qint32 backColor)
 {
-    m_canvas.FillRect(left, top, right, bottom, backColor);
-    m_canvas.Line(left, top, right, top, frameColor, m_penWidth);
-    m_canvas.Line(left, bottom, right, bottom, frameColor, m_penWidth);
-    m_canvas.Line(left, top, left, bottom, frameColor, m_penWidth);
-    m_canvas.Line(right, top, right, bottom, frameColor, m_penWidth);
+    m_canvas.CellBox(left, top, right, bottom, frameColor, m_penWidth, backColor);
 }
 
 void CardTextLayout::DrawCellLine(int left, int top, int right, int bottom, int fontHeight, bool bold,

@@ -4,6 +4,7 @@
 #include "cards/CardLayout.h"
 
 #include "cards/FieldCodes.h"
+#include "platform/RecordingCanvas.h"
 #include "tests/support/FixedWidthMeasurer.h"
 
 #include <gmock/gmock.h>
@@ -52,19 +53,29 @@ protected:
         return hits;
     }
 
-    static std::vector<CanvasOperation> TextsOf(const CardLayout &layout)
+    // Every operation of the card as a canvas is given them.
+    std::vector<CanvasOperation> Recorded(const CardLayout &layout) const
     {
+        Platform::RecordingCanvas canvas(measurer);
+        layout.drawing.Replay(0, layout.drawing.Size(), canvas);
+        return canvas.TakeOperations();
+    }
+
+    std::vector<CanvasOperation> TextsOf(const CardLayout &layout) const
+    {
+        const std::vector<CanvasOperation> operations = Recorded(layout);
         std::vector<CanvasOperation> texts;
-        std::copy_if(layout.operations.begin(), layout.operations.end(), std::back_inserter(texts),
+        std::copy_if(operations.begin(), operations.end(), std::back_inserter(texts),
                      [](const CanvasOperation &op) { return op.kind == CanvasOperation::Kind::Text; });
         return texts;
     }
 
     // The fills, which are the cells' rectangles, in drawing order.
-    static std::vector<CanvasOperation> FillsOf(const CardLayout &layout)
+    std::vector<CanvasOperation> FillsOf(const CardLayout &layout) const
     {
+        const std::vector<CanvasOperation> operations = Recorded(layout);
         std::vector<CanvasOperation> fills;
-        std::copy_if(layout.operations.begin(), layout.operations.end(), std::back_inserter(fills),
+        std::copy_if(operations.begin(), operations.end(), std::back_inserter(fills),
                      [](const CanvasOperation &op) { return op.kind == CanvasOperation::Kind::Fill; });
         return fills;
     }
@@ -103,7 +114,7 @@ TEST_F(CardLayoutTest, EmptyFieldListGivesAnEmptyCardOfHeight41)
 {
     const CardLayout layout = Lay();
     EXPECT_EQ(layout.height, 41);
-    EXPECT_TRUE(layout.operations.empty());
+    EXPECT_EQ(layout.drawing.Size(), 0);
     EXPECT_TRUE(layout.units.empty());
     for (const QPoint point : {QPoint(0, 0), QPoint(20, 20), QPoint(300, 40)})
         EXPECT_EQ(HitTestField(layout.fieldMap, point.x(), point.y()), FieldHit{});
@@ -127,7 +138,7 @@ TEST_F(CardLayoutTest, MembersNeedTheirGroupRow)
         for (const int code : group.members)
             members << QString::number(code);
         card.FieldList = FieldListOf(members);
-        EXPECT_TRUE(Lay().operations.empty()) << group.group;
+        EXPECT_EQ(Lay().drawing.Size(), 0) << group.group;
 
         card.FieldList = FieldListOf(QStringList(members) << QString::number(group.group));
         const CardLayout layout = Lay();
@@ -326,7 +337,7 @@ TEST_F(CardLayoutTest, UnitsCarryTheHeadersAPageRepeats)
         y = unit.bottom;
         next += unit.operationCount;
     }
-    EXPECT_EQ(next, static_cast<int>(layout.operations.size()));
+    EXPECT_EQ(next, layout.drawing.Size());
     EXPECT_EQ(y, layout.end);
 }
 
