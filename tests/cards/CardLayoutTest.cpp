@@ -291,6 +291,23 @@ TEST_F(CardLayoutTest, AnActionRowIsAsTallAsItsRole)
     }
 }
 
+TEST_F(CardLayoutTest, ActionsWithoutANameAndTasksWithoutActions)
+{
+    card.FieldList = Codes({1900});
+    card.InsertTask(0, TaskLine{{QStringLiteral("A"), QStringLiteral("1")}, {}});
+    card.InsertTask(1, TaskLine{{QStringLiteral("B"), QStringLiteral("2")}, {{{}, {QStringLiteral("rola"), {}}}}});
+    const CardLayout layout = Lay(645);
+    // The task without actions: its empty action cell is clickable with sub-index 0, its role cell is not.
+    const auto actions = HitsOf(layout, 19002);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0].index, 0);
+    EXPECT_EQ(actions[0].subIndex, 0);
+    EXPECT_EQ(actions[1].index, 1);
+    // An action without a name has no clickable role.
+    EXPECT_TRUE(HitsOf(layout, 19003).empty());
+    EXPECT_EQ(HitsOf(layout, 19001).size(), 2u);
+}
+
 TEST_F(CardLayoutTest, UnitsCarryTheHeadersAPageRepeats)
 {
     card.FieldList = Codes({1000, 1002, 1100, 1200, 1900, 2000, 2001, 2300, 2700});
