@@ -81,7 +81,17 @@ CardTextLayout CardTextLayout::ForScreen(Platform::Canvas &canvas)
 
 CardTextLayout CardTextLayout::ForPaper(Platform::Canvas &canvas, int pageWidth)
 {
-    return CardTextLayout(canvas, pageWidth * 50 / 10000, qMax(1, pageWidth * 20 / 10000));
+    return CardTextLayout(canvas, PaperInset(pageWidth), PaperPenWidth(pageWidth));
+}
+
+int CardTextLayout::PaperInset(int pageWidth)
+{
+    return pageWidth * 50 / 10000;
+}
+
+int CardTextLayout::PaperPenWidth(int pageWidth)
+{
+    return qMax(1, pageWidth * 20 / 10000);
 }
 
 CanvasFont CardTextLayout::Font(int fontHeight, bool bold)
@@ -91,11 +101,7 @@ CanvasFont CardTextLayout::Font(int fontHeight, bool bold)
 
 void CardTextLayout::DrawCellBox(int left, int top, int right, int bottom, qint32 frameColor, qint32 backColor)
 {
-    m_canvas.FillRect(left, top, right, bottom, backColor);
-    m_canvas.Line(left, top, right, top, frameColor, m_penWidth);
-    m_canvas.Line(left, bottom, right, bottom, frameColor, m_penWidth);
-    m_canvas.Line(left, top, left, bottom, frameColor, m_penWidth);
-    m_canvas.Line(right, top, right, bottom, frameColor, m_penWidth);
+    m_canvas.CellBox(left, top, right, bottom, frameColor, m_penWidth, backColor);
 }
 
 void CardTextLayout::DrawCellLine(int left, int top, int right, int bottom, int fontHeight, bool bold,

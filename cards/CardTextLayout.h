@@ -55,6 +55,8 @@ public:
     static CardTextLayout ForScreen(Platform::Canvas &canvas);
     // A printed page pageWidth printer pixels wide: inset and pen in proportion to it, the pen at least 1.
     static CardTextLayout ForPaper(Platform::Canvas &canvas, int pageWidth);
+    static int PaperInset(int pageWidth);
+    static int PaperPenWidth(int pageWidth);
 
     int Inset() const { return m_inset; }
     int PenWidth() const { return m_penWidth; }

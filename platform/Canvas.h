@@ -31,6 +31,16 @@ public:
     // bottom row left out as FillRect leaves them out.
     virtual void ClippedText(int x, int y, const CanvasFont &font, qint32 color, const QString &text, int clipLeft,
                              int clipTop, int clipRight, int clipBottom) = 0;
+
+    // A framed cell: filled, then its four edges drawn. A canvas that keeps operations may keep it as one.
+    virtual void CellBox(int left, int top, int right, int bottom, qint32 frameColor, int penWidth, qint32 backColor)
+    {
+        FillRect(left, top, right, bottom, backColor);
+        Line(left, top, right, top, frameColor, penWidth);
+        Line(left, bottom, right, bottom, frameColor, penWidth);
+        Line(left, top, left, bottom, frameColor, penWidth);
+        Line(right, top, right, bottom, frameColor, penWidth);
+    }
 };
 
 } // namespace Platform

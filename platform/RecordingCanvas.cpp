@@ -106,7 +106,7 @@ void RecordingCanvas::ClippedText(int x, int y, const CanvasFont &font, qint32 c
         CanvasOperation::ClippedText(x, y, font, color, text, clipLeft, clipTop, clipRight, clipBottom));
 }
 
-void ReplayOperations(const std::vector<CanvasOperation> &operations, Canvas &canvas, int dx, int dy)
+void ReplayOperations(std::span<const CanvasOperation> operations, Canvas &canvas, int dx, int dy)
 {
     for (const CanvasOperation &op : operations) {
         switch (op.kind) {

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <ostream>
+#include <span>
 #include <vector>
 
 namespace Platform
@@ -72,6 +73,6 @@ private:
 };
 
 // Draws recorded operations on another canvas, shifted by (dx, dy).
-void ReplayOperations(const std::vector<CanvasOperation> &operations, Canvas &canvas, int dx = 0, int dy = 0);
+void ReplayOperations(std::span<const CanvasOperation> operations, Canvas &canvas, int dx = 0, int dy = 0);
 
 } // namespace Platform

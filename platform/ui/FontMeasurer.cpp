@@ -1,5 +1,9 @@
 #include "platform/ui/FontMeasurer.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 namespace Platform
 {
 
@@ -27,10 +31,15 @@ QFont MakeFont(const CanvasFont &font, int pixelSize)
 
 const FontMeasurer::Entry &FontMeasurer::Find(const CanvasFont &font) const
 {
+    if (m_lastEntry && font.height == m_lastFont.height && font.bold == m_lastFont.bold && font.face == m_lastFont.face)
+        return *m_lastEntry;
     const auto key = std::make_tuple(font.face, font.height, font.bold);
     auto found = m_fonts.find(key);
-    if (found != m_fonts.end())
+    if (found != m_fonts.end()) {
+        m_lastFont = font;
+        m_lastEntry = &found->second;
         return found->second;
+    }
 
     // A size in pixels measures alike on every device, so the choice is kept for the whole run: a canvas is made
     // for every redraw.
@@ -54,7 +63,10 @@ const FontMeasurer::Entry &FontMeasurer::Find(const CanvasFont &font) const
         size = pixelSizes.emplace(key, low).first;
     }
     const QFont made = MakeFont(font, size->second);
-    return m_fonts.emplace(key, Entry{made, QFontMetrics(made, m_device)}).first->second;
+    const Entry &entry = m_fonts.emplace(key, Entry{made, QFontMetrics(made, m_device), {}}).first->second;
+    m_lastFont = font;
+    m_lastEntry = &entry;
+    return entry;
 }
 
 QFont FontMeasurer::Font(const CanvasFont &font) const
@@ -69,7 +81,20 @@ int FontMeasurer::Ascent(const CanvasFont &font) const
 
 int FontMeasurer::TextWidth(const CanvasFont &font, const QString &text) const
 {
-    return Find(font).metrics.horizontalAdvance(text);
+    const Entry &entry = Find(font);
+    qint64 sum = 0;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || c.isSurrogate() || code == 0x9c)
+            return entry.metrics.horizontalAdvance(text);
+        if (code >= entry.advances.size())
+            entry.advances.resize(code + 1u, -1);
+        int &advance = entry.advances[code];
+        if (advance < 0)
+            advance = static_cast<int>(std::lround(QFontMetricsF(entry.font, m_device).horizontalAdvance(c) * 64));
+        sum += advance;
+    }
+    return static_cast<int>((sum + 32) >> 6);
 }
 
 int FontMeasurer::TextHeight(const CanvasFont &font, const QString &) const

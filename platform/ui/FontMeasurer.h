@@ -6,6 +6,9 @@
 //   size is the largest whole one whose ascent plus descent is not above it;
 // - no kerning, as the platform the card was laid out on measured and drew without it;
 // - no hinting, so widths grow with the size alone and do not depend on the screen's font settings.
+// Without kerning a text is as wide as its characters' advances together, so widths are summed from advances
+// measured once per character (in 64ths of a pixel, rounded as Qt rounds a whole text); a text holding a control
+// character or a surrogate pair is measured by Qt whole.
 
 #include "platform/TextMeasurer.h"
 
@@ -14,6 +17,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 class QPaintDevice;
 
@@ -38,12 +42,16 @@ private:
     {
         QFont font;
         QFontMetrics metrics;
+        mutable std::vector<int> advances; // 64ths of a pixel by character code; -1 not measured yet
     };
 
     const Entry &Find(const CanvasFont &font) const;
 
     QPaintDevice *m_device;
     mutable std::map<std::tuple<QString, int, bool>, Entry> m_fonts;
+    // The layout measures line after line in one font: the last one found is tried first.
+    mutable CanvasFont m_lastFont;
+    mutable const Entry *m_lastEntry = nullptr;
 };
 
 } // namespace Platform

@@ -3,6 +3,7 @@
 #include "platform/RecordingCanvas.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -196,6 +197,34 @@ TEST(CanvasTest, MeasuresInTheFontItDraws)
                 inkRight = qMax(inkRight, x);
     EXPECT_GT(inkRight, width - 5);
     EXPECT_LE(inkRight, width + 1);
+}
+
+// Widths are summed from each character's advance; they must be what Qt gives for the whole text, or lines would
+// break where the drawn text does not end.
+TEST(CanvasTest, SummedWidthsAreQtsWidthsOfTheWholeText)
+{
+    const QString texts[] = {
+        QString::fromUtf8("Zażółć gęślą jaźń"),
+        QStringLiteral("office flow fi fl ffi AV WAVE To Ty"),
+        QString::fromUtf8("Przygotowanie i prowadzenie dokumentacji kadrowej (1/2), nadzór; \"BHP\"."),
+        QStringLiteral("tab\there"), // a control character: measured by Qt whole
+        QString::fromUtf8("emoji \U0001F600 pair"),
+    };
+    QImage image(10, 10, QImage::Format_RGB32);
+    for (const int height : {12, 16, 18, 20, 99}) {
+        for (const bool bold : {false, true}) {
+            const Platform::CanvasFont font{QStringLiteral("ARIAL"), height, bold};
+            const Platform::FontMeasurer measurer(&image);
+            const QFontMetrics metrics(measurer.Font(font), &image);
+            for (const QString &text : texts) {
+                for (qsizetype length = 0; length <= text.size(); ++length) {
+                    const QString prefix = text.left(length);
+                    ASSERT_EQ(measurer.TextWidth(font, prefix), metrics.horizontalAdvance(prefix))
+                        << height << ' ' << bold << " \"" << prefix.toStdString() << '"';
+                }
+            }
+        }
+    }
 }
 
 TEST(CanvasTest, ReplayDrawsTheRecordedOperationsShifted)

@@ -1,0 +1,54 @@
+#include "cards/CardImage.h"
+
+#include "cards/CardLayout.h"
+#include "platform/ui/PainterCanvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+CardImage::CardImage(QWidget *panel) : QWidget(panel)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CardImage::SetLayout(const CardLayout *layout)
+{
+    layout_ = layout;
+    update();
+}
+
+void CardImage::paintEvent(QPaintEvent *event)
+{
+    // What the panel shows of the image; the rest of the image is never drawn.
+    const QRect rows = event->rect() & visibleRegion().boundingRect();
+    if (rows.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.fillRect(rows, Qt::white);
+    if (!layout_)
+        return;
+    painter.setClipRect(rows);
+    Platform::PainterCanvas canvas(painter);
+    PaintCardRows(*layout_, canvas, rows.top(), rows.bottom());
+}
+
+void CardImage::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_EMIT MouseMoved(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void CardImage::leaveEvent(QEvent *event)
+{
+    Q_EMIT MouseLeft();
+    QWidget::leaveEvent(event);
+}
+
+void CardImage::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    Q_EMIT WheelTurned(event->angleDelta().y());
+}

@@ -1,0 +1,751 @@
+#include "cards/CardLayout.h"
+
+#include "cards/CardTextLayout.h"
+#include "core/Config.h"
+
+#include <QStringLiteral>
+
+#include <algorithm>
+
+namespace
+{
+
+// Records what the cell operations draw into the card's drawing, measuring through the layout's measurer.
+class DrawingRecorder : public Platform::Canvas
+{
+public:
+    DrawingRecorder(const Platform::TextMeasurer &measurer, CardDrawing &drawing)
+        : measurer_(measurer), drawing_(drawing)
+    {}
+
+    int TextWidth(const Platform::CanvasFont &font, const QString &text) const override
+    {
+        return measurer_.TextWidth(font, text);
+    }
+    int TextHeight(const Platform::CanvasFont &font, const QString &text) const override
+    {
+        return measurer_.TextHeight(font, text);
+    }
+    void FillRect(int left, int top, int right, int bottom, qint32 color) override
+    {
+        drawing_.AddFill(left, top, right, bottom, color);
+    }
+    void Line(int x1, int y1, int x2, int y2, qint32 color, int penWidth) override
+    {
+        drawing_.AddLine(x1, y1, x2, y2, color, penWidth);
+    }
+    void Text(int x, int y, const Platform::CanvasFont &font, qint32 color, const QString &text) override
+    {
+        drawing_.AddText(x, y, font, color, text);
+    }
+    void ClippedText(int x, int y, const Platform::CanvasFont &font, qint32 color, const QString &text, int clipLeft,
+                     int clipTop, int clipRight, int clipBottom) override
+    {
+        drawing_.AddClippedText(x, y, font, color, text, clipLeft, clipTop, clipRight, clipBottom);
+    }
+    void CellBox(int left, int top, int right, int bottom, qint32 frameColor, int penWidth, qint32 backColor) override
+    {
+        drawing_.AddBox(left, top, right, bottom, frameColor, penWidth, backColor);
+    }
+
+private:
+    const Platform::TextMeasurer &measurer_;
+    CardDrawing &drawing_;
+};
+
+QString Caption(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A text broken to a cell's width: its lines and how many lines it counts for (at least 1).
+struct Broken
+{
+    WrappedLines lines;
+    int count = 1;
+};
+
+class CardLayoutBuilder
+{
+public:
+    CardLayoutBuilder(const Card &card, const CardMetrics &metrics, const CardColours &colours,
+                      const Platform::TextMeasurer &measurer)
+        : card_(card), m_(metrics), c_(colours), canvas_(measurer, layout_.drawing),
+          cells_(canvas_, metrics.inset, metrics.penWidth)
+    {}
+
+    CardLayout Build();
+
+private:
+    using Break = CardLayoutUnit::Break;
+
+    bool Shows(int code) const { return card_.ShowsBlock(code); }
+
+    int BeginUnit(int code, Break rule, std::vector<int> repeat = {});
+    void EndUnit();
+
+    Broken BreakText(int left, int right, int font, const QString &text) const;
+    void Box(int left, int top, int right, int bottom, qint32 back);
+    void Wrapped(int left, int top, int right, int bottom, int font, int align, const Broken &text, qint32 colour);
+    void OneLine(int left, int top, int right, int bottom, int font, int align, const QString &text, qint32 colour);
+    void Hit(int code, int left, int top, int right, int bottom, int index = 0, int subIndex = 0);
+
+    // The row kinds; each starts at y_ and leaves y_ on its bottom line.
+    int TitleRow();
+    int SectionHeaderRow(int code, const QString &caption);
+    void TextRow(int hitCode, const QString &value);
+    void DateRow();
+    void LabelRow30(int code, const QString &label, int valueAlign);
+    void LabelRow50(int code, const QString &label);
+    void SplitLabelRow(const QString &label, bool wrapLabel, const QString &subLabel2, int code2, const QString &value2,
+                       const QString &subLabel3, int code3, const QString &value3);
+    void LabelListBlock(int code, const QString &label);
+    void CareerPathBlock();
+    void CompetenceBlock(int code, const QString &label);
+    void ColumnHeads(int left, int middle, const QString &head2, const QString &head3);
+    void ListRows(int code);
+    void TaskTable(int headerUnit);
+    void TaskRow(int index, const TaskLine &task);
+    void SignatureFooter();
+
+    void HeaderWithText(int code, const char *caption);
+
+    const Card &card_;
+    const CardMetrics &m_;
+    const CardColours &c_;
+    CardLayout layout_;
+    DrawingRecorder canvas_;
+    CardTextLayout cells_;
+    int y_ = 0;
+};
+
+int CardLayoutBuilder::BeginUnit(int code, Break rule, std::vector<int> repeat)
+{
+    CardLayoutUnit unit;
+    unit.code = code;
+    unit.rule = rule;
+    unit.top = y_;
+    unit.repeat = std::move(repeat);
+    unit.firstOperation = layout_.drawing.Size();
+    layout_.units.push_back(std::move(unit));
+    return static_cast<int>(layout_.units.size()) - 1;
+}
+
+void CardLayoutBuilder::EndUnit()
+{
+    CardLayoutUnit &unit = layout_.units.back();
+    unit.bottom = y_;
+    const CardDrawing &drawing = layout_.drawing;
+    unit.operationCount = drawing.Size() - unit.firstOperation;
+    unit.paintTop = unit.top;
+    unit.paintBottom = unit.bottom;
+    for (int i = unit.firstOperation; i < drawing.Size(); ++i) {
+        unit.paintTop = std::min(unit.paintTop, drawing.TopOf(i));
+        unit.paintBottom = std::max(unit.paintBottom, drawing.BottomOf(i));
+    }
+}
+
+Broken CardLayoutBuilder::BreakText(int left, int right, int font, const QString &text) const
+{
+    Broken broken;
+    broken.lines = cells_.WrapText(left, right, font, true, text);
+    broken.count = std::max(1, static_cast<int>(broken.lines.size()));
+    return broken;
+}
+
+void CardLayoutBuilder::Box(int left, int top, int right, int bottom, qint32 back)
+{
+    cells_.DrawCellBox(left, top, right, bottom, c_.frame, back);
+}
+
+void CardLayoutBuilder::Wrapped(int left, int top, int right, int bottom, int font, int align, const Broken &text,
+                                qint32 colour)
+{
+    cells_.DrawWrappedLines(left, top, right, bottom, font, true, align, kAlignMiddle, text.lines, colour);
+}
+
+void CardLayoutBuilder::OneLine(int left, int top, int right, int bottom, int font, int align, const QString &text,
+                                qint32 colour)
+{
+    cells_.DrawCellLine(left, top, right, bottom, font, true, align, kAlignMiddle, text, colour);
+}
+
+void CardLayoutBuilder::Hit(int code, int left, int top, int right, int bottom, int index, int subIndex)
+{
+    layout_.fieldMap.push_back(FieldMapRecord{code, left, top, right, bottom, index, subIndex});
+}
+
+int CardLayoutBuilder::TitleRow()
+{
+    const int unit = BeginUnit(1000, Break::None);
+    const int h = m_.titleFont + m_.pad;
+    Box(m_.left, y_, m_.right, y_ + h - 1, c_.headerBack);
+    OneLine(m_.left, y_, m_.right, y_ + h - 1, m_.titleFont, kAlignCentre, Caption("KARTA OPISU STANOWISKA PRACY"),
+            c_.headerText);
+    y_ += h - 1;
+    EndUnit();
+    return unit;
+}
+
+int CardLayoutBuilder::SectionHeaderRow(int code, const QString &caption)
+{
+    const int unit = BeginUnit(code, code == 1100 ? Break::None : Break::Row);
+    const int h = m_.sectionFont + m_.pad;
+    Box(m_.left, y_, m_.right, y_ + h - 1, c_.headerBack);
+    OneLine(m_.left, y_, m_.right, y_ + h - 1, m_.sectionFont, kAlignCentre, caption, c_.headerText);
+    y_ += h - 1;
+    EndUnit();
+    return unit;
+}
+
+void CardLayoutBuilder::TextRow(int hitCode, const QString &value)
+{
+    const Broken text = BreakText(m_.left, m_.right, m_.dataFont, value);
+    const int h = text.count * m_.dataFont + m_.pad;
+    Box(m_.left, y_, m_.right, y_ + h - 1, c_.dataBack);
+    Wrapped(m_.left, y_, m_.right, y_ + h - 1, m_.dataFont, kAlignJustify, text, c_.dataText);
+    if (hitCode != 0)
+        Hit(hitCode, m_.left, y_, m_.right, y_ + h - 1);
+    y_ += h - 1;
+}
+
+void CardLayoutBuilder::HeaderWithText(int code, const char *caption)
+{
+    const int header = SectionHeaderRow(code, Caption(caption));
+    BeginUnit(code, code == 1100 ? Break::None : Break::Row, {header});
+    TextRow(code, card_.Text(code));
+    EndUnit();
+}
+
+void CardLayoutBuilder::DateRow()
+{
+    BeginUnit(1002, Break::None);
+    const int h = m_.DataLineHeight();
+    const int bottom = y_ + h - 1;
+    const int middle = m_.Boundary({30});
+    Box(m_.left, y_, m_.right, bottom, c_.dataBack);
+    Box(m_.left, y_, middle, bottom, c_.infoBack);
+    OneLine(m_.left, y_, middle, bottom, m_.labelFont, kAlignCentre, Caption("Data sporządzenia opisu:"), c_.infoText);
+    Box(middle, y_, m_.right, bottom, c_.dataBack);
+    OneLine(middle, y_, m_.right, bottom, m_.dataFont, kAlignCentre, card_.CardDateText(), c_.dataText);
+    Hit(1002, middle, y_, m_.right, bottom);
+    y_ += h - 1;
+    EndUnit();
+}
+
+void CardLayoutBuilder::LabelRow30(int code, const QString &label, int valueAlign)
+{
+    const int middle = m_.Boundary({30});
+    const Broken labelText = BreakText(m_.left, middle, m_.labelFont, label);
+    const Broken value = BreakText(middle, m_.right, m_.dataFont, card_.Text(code));
+    const int h = MaxOfThree(labelText.count * m_.labelFont, value.count * m_.dataFont, 0) + m_.pad;
+    const int bottom = y_ + h - 1;
+    Box(m_.left, y_, m_.right, bottom, c_.dataBack);
+    Box(m_.left, y_, middle, bottom, c_.infoBack);
+    Wrapped(m_.left, y_, middle, bottom, m_.labelFont, kAlignCentre, labelText, c_.infoText);
+    Box(middle, y_, m_.right, bottom, c_.dataBack);
+    Wrapped(middle, y_, m_.right, bottom, m_.dataFont, valueAlign, value, c_.dataText);
+    Hit(code, middle, y_, m_.right, bottom);
+    y_ += h - 1;
+}
+
+void CardLayoutBuilder::LabelRow50(int code, const QString &label)
+{
+    const int middle = m_.Boundary({50});
+    const Broken value = BreakText(middle, m_.right, m_.dataFont, card_.Text(code));
+    const int h = value.count * m_.dataFont + m_.pad;
+    const int bottom = y_ + h - 1;
+    Box(m_.left, y_, m_.right, bottom, c_.dataBack);
+    Box(m_.left, y_, middle, bottom, c_.infoBack);
+    OneLine(m_.left, y_, middle, bottom, m_.labelFont, kAlignCentre, label, c_.infoText);
+    Box(middle, y_, m_.right, bottom, c_.dataBack);
+    Wrapped(middle, y_, m_.right, bottom, m_.dataFont, kAlignCentre, value, c_.dataText);
+    Hit(code, middle, y_, m_.right, bottom);
+    y_ += h - 1;
+}
+
+void CardLayoutBuilder::SplitLabelRow(const QString &label, bool wrapLabel, const QString &subLabel2, int code2,
+                                      const QString &value2, const QString &subLabel3, int code3, const QString &value3)
+{
+    const int first = m_.Boundary({30});
+    const int second = m_.Boundary({30, 35});
+    const Broken labelText = BreakText(m_.left, first, m_.labelFont, label);
+    const Broken sub2 = BreakText(first, second, m_.labelFont, subLabel2);
+    const Broken val2 = BreakText(first, second, m_.dataFont, value2);
+    const Broken sub3 = BreakText(second, m_.right, m_.labelFont, subLabel3);
+    const Broken val3 = BreakText(second, m_.right, m_.dataFont, value3);
+    const int h = MaxOfThree(labelText.count * m_.labelFont, sub2.count * m_.labelFont + val2.count * m_.dataFont,
+                             sub3.count * m_.labelFont + val3.count * m_.dataFont) +
+                  2 * m_.pad;
+    const int bottom = y_ + h - 1;
+    const int split = y_ + m_.LabelLineHeight() - 1;
+    Box(m_.left, y_, m_.right, bottom, c_.dataBack);
+    Box(m_.left, y_, first, bottom, c_.infoBack);
+    if (wrapLabel)
+        Wrapped(m_.left, y_, first, bottom, m_.labelFont, kAlignCentre, labelText, c_.infoText);
+    else
+        OneLine(m_.left, y_, first, bottom, m_.labelFont, kAlignCentre, label, c_.infoText);
+    Box(first, y_, second, split, c_.infoBack);
+    Wrapped(first, y_, second, split, m_.labelFont, kAlignCentre, sub2, c_.infoText);
+    Box(first, split, second, bottom, c_.dataBack);
+    Wrapped(first, split, second, bottom, m_.dataFont, kAlignCentre, val2, c_.dataText);
+    Hit(code2, first, split, second, bottom);
+    Box(second, y_, m_.right, split, c_.infoBack);
+    Wrapped(second, y_, m_.right, split, m_.labelFont, kAlignCentre, sub3, c_.infoText);
+    Box(second, split, m_.right, bottom, c_.dataBack);
+    Wrapped(second, split, m_.right, bottom, m_.dataFont, kAlignCentre, val3, c_.dataText);
+    Hit(code3, second, split, m_.right, bottom);
+    y_ += h - 1;
+}
+
+void CardLayoutBuilder::LabelListBlock(int code, const QString &label)
+{
+    const int middle = m_.Boundary({30});
+    const int top0 = y_;
+    const Broken labelText = BreakText(m_.left, middle, m_.labelFont, label);
+    const int labelH = labelText.count * m_.labelFont + m_.pad;
+    const std::vector<NameIdPair> items = card_.EntryList(code);
+    if (items.empty()) {
+        const int h = MaxOfThree(labelH, m_.DataLineHeight(), 0);
+        Box(middle, y_, m_.right, y_ + h - 1, c_.dataBack);
+        Hit(code, middle, y_, m_.right, y_ + h - 1);
+        y_ += h - 1;
+    }
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        const Broken name = BreakText(middle, m_.right, m_.dataFont, items[j].name);
+        int h = name.count * m_.dataFont + m_.pad;
+        // The last row reaches down to the label's bottom, so a short list is as tall as its label.
+        if (j + 1 == items.size() && y_ + h - 1 < top0 + labelH - 1)
+            h = top0 + labelH - y_;
+        Box(middle, y_, m_.right, y_ + h - 1, c_.dataBack);
+        Wrapped(middle, y_, m_.right, y_ + h - 1, m_.dataFont, kAlignJustify, name, c_.dataText);
+        Hit(code, middle, y_, m_.right, y_ + h - 1, static_cast<int>(j));
+        y_ += h - 1;
+    }
+    Box(m_.left, top0, middle, y_, c_.infoBack);
+    Wrapped(m_.left, top0, middle, y_, m_.labelFont, kAlignCentre, labelText, c_.infoText);
+}
+
+void CardLayoutBuilder::ColumnHeads(int left, int middle, const QString &head2, const QString &head3)
+{
+    const int bottom = y_ + m_.LabelLineHeight() - 1;
+    Box(left, y_, middle, bottom, c_.infoBack);
+    Wrapped(left, y_, middle, bottom, m_.labelFont, kAlignCentre, BreakText(left, middle, m_.labelFont, head2),
+            c_.infoText);
+    Box(middle, y_, m_.right, bottom, c_.infoBack);
+    Wrapped(middle, y_, m_.right, bottom, m_.labelFont, kAlignCentre, BreakText(middle, m_.right, m_.labelFont, head3),
+            c_.infoText);
+    y_ = bottom;
+}
+
+void CardLayoutBuilder::CareerPathBlock()
+{
+    const int first = m_.Boundary({30});
+    const int second = m_.Boundary({30, 20});
+    const int top0 = y_;
+    ColumnHeads(first, second, Caption("Ścieżki"), Caption("Nazwy stanowisk"));
+    const std::vector<CareerPath> items = card_.CareerPaths();
+    if (items.empty()) {
+        const int bottom = y_ + m_.DataLineHeight() - 1;
+        Box(first, y_, second, bottom, c_.dataBack);
+        Box(second, y_, m_.right, bottom, c_.dataBack);
+        Hit(20004, first, y_, m_.right, bottom);
+        y_ = bottom;
+    }
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        const Broken path = BreakText(first, second, m_.dataFont, items[j].path);
+        const Broken post = BreakText(second, m_.right, m_.dataFont, items[j].post);
+        const int h = MaxOfThree(path.count * m_.dataFont + m_.pad, post.count * m_.dataFont + m_.pad, 0);
+        const int bottom = y_ + h - 1;
+        Box(first, y_, second, bottom, c_.dataBack);
+        Wrapped(first, y_, second, bottom, m_.dataFont, kAlignJustify, path, c_.dataText);
+        Box(second, y_, m_.right, bottom, c_.dataBack);
+        Wrapped(second, y_, m_.right, bottom, m_.dataFont, kAlignJustify, post, c_.dataText);
+        Hit(20004, first, y_, m_.right, bottom, static_cast<int>(j));
+        y_ = bottom;
+    }
+    const QString label = Caption("Ścieżki kariery/nazwy innych stanowisk w ramach ścieżek kariery");
+    Box(m_.left, top0, first, y_, c_.infoBack);
+    Wrapped(m_.left, top0, first, y_, m_.labelFont, kAlignCentre, BreakText(m_.left, first, m_.labelFont, label),
+            c_.infoText);
+}
+
+void CardLayoutBuilder::CompetenceBlock(int code, const QString &label)
+{
+    const int first = m_.Boundary({30});
+    const int second = m_.Boundary({30, 60});
+    const int top0 = y_;
+    ColumnHeads(first, second, Caption("Nazwa"), Caption("Poziom:"));
+    const std::vector<CardCompetence> items = card_.Competences(code);
+    if (items.empty()) {
+        const int bottom = y_ + m_.DataLineHeight() - 1;
+        Box(first, y_, second, bottom, c_.dataBack);
+        Box(second, y_, m_.right, bottom, c_.dataBack);
+        y_ = bottom;
+    }
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        // Measured in the data font, drawn in the label font; the two are one size on screen and on paper.
+        const Broken name = BreakText(first, second, m_.dataFont, items[j].competence.name);
+        const int h = name.count * m_.dataFont + m_.pad;
+        const int bottom = y_ + h - 1;
+        const Broken drawn =
+            m_.labelFont == m_.dataFont ? name : BreakText(first, second, m_.labelFont, items[j].competence.name);
+        Box(first, y_, second, bottom, c_.dataBack);
+        Wrapped(first, y_, second, bottom, m_.labelFont, kAlignJustify, drawn, c_.infoText);
+        Box(second, y_, m_.right, bottom, c_.dataBack);
+        Wrapped(second, y_, m_.right, bottom, m_.labelFont, kAlignCentre,
+                BreakText(second, m_.right, m_.labelFont, items[j].level), c_.infoText);
+        Hit(code, second, y_, m_.right, bottom, static_cast<int>(j));
+        y_ = bottom;
+    }
+    Box(m_.left, top0, first, y_, c_.infoBack);
+    Wrapped(m_.left, top0, first, y_, m_.labelFont, kAlignCentre, BreakText(m_.left, first, m_.labelFont, label),
+            c_.infoText);
+}
+
+void CardLayoutBuilder::ListRows(int code)
+{
+    const std::vector<NameIdPair> items = card_.EntryList(code);
+    if (items.empty()) {
+        const int bottom = y_ + m_.DataLineHeight() - 1;
+        Box(m_.left, y_, m_.right, bottom, c_.dataBack);
+        Hit(code, m_.left, y_, m_.right, bottom);
+        y_ = bottom;
+    }
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        const Broken name = BreakText(m_.left, m_.right, m_.dataFont, items[j].name);
+        const int bottom = y_ + name.count * m_.dataFont + m_.pad - 1;
+        Box(m_.left, y_, m_.right, bottom, c_.dataBack);
+        Wrapped(m_.left, y_, m_.right, bottom, m_.dataFont, kAlignJustify, name, c_.dataText);
+        Hit(code, m_.left, y_, m_.right, bottom, static_cast<int>(j));
+        y_ = bottom;
+        if (j + 1 < items.size()) {
+            EndUnit();
+            BeginUnit(code, Break::Row, layout_.units.back().repeat);
+        }
+    }
+}
+
+void CardLayoutBuilder::TaskTable(int headerUnit)
+{
+    const int nr = m_.Boundary({5});
+    const int task = m_.Boundary({5, 35});
+    const int action = m_.Boundary({5, 35, 35});
+
+    const int head = BeginUnit(1900, Break::Row, {headerUnit});
+    const Broken roleHead = BreakText(action, m_.right, m_.labelFont, Caption("Rola w zadaniu lub czynności"));
+    const int headBottom = y_ + roleHead.count * m_.labelFont + m_.pad - 1;
+    Box(m_.left, y_, nr, headBottom, c_.infoBack);
+    OneLine(m_.left, y_, nr, headBottom, m_.labelFont, kAlignCentre, Caption("Nr"), c_.infoText);
+    Box(nr, y_, task, headBottom, c_.infoBack);
+    OneLine(nr, y_, task, headBottom, m_.labelFont, kAlignCentre, Caption("Zadanie"), c_.infoText);
+    Box(task, y_, action, headBottom, c_.infoBack);
+    OneLine(task, y_, action, headBottom, m_.labelFont, kAlignCentre, Caption("Czynności"), c_.infoText);
+    Box(action, y_, m_.right, headBottom, c_.infoBack);
+    Wrapped(action, y_, m_.right, headBottom, m_.labelFont, kAlignCentre, roleHead, c_.infoText);
+    y_ = headBottom;
+    EndUnit();
+
+    if (card_.TaskCount() == 0) {
+        BeginUnit(1900, Break::Row, {headerUnit, head});
+        const int bottom = y_ + m_.EmptyTaskRowHeight() - 1;
+        Box(m_.left, y_, nr, bottom, c_.dataBack);
+        OneLine(m_.left, y_, nr, bottom, m_.dataFont, kAlignRight, QStringLiteral("1"), c_.dataText);
+        Box(nr, y_, task, bottom, c_.dataBack);
+        Hit(19001, nr, y_, task, bottom);
+        Box(task, y_, action, bottom, c_.dataBack);
+        Box(action, y_, m_.right, bottom, c_.dataBack);
+        y_ = bottom;
+        EndUnit();
+    }
+    for (int i = 0; i < card_.TaskCount(); ++i) {
+        BeginUnit(1900, Break::Row, {headerUnit, head});
+        TaskRow(i, card_.Task(i));
+        EndUnit();
+    }
+}
+
+// An action's sub-row is as tall as the larger of its action and its role, so a long role never runs over the
+// next action; the task's row is as tall as its actions' sub-rows together, or its task text when that is taller.
+void CardLayoutBuilder::TaskRow(int index, const TaskLine &line)
+{
+    const int nr = m_.Boundary({5});
+    const int task = m_.Boundary({5, 35});
+    const int action = m_.Boundary({5, 35, 35});
+
+    const Broken taskName = BreakText(nr, task, m_.dataFont, line.task.name);
+    struct ActionText
+    {
+        Broken action;
+        Broken role;
+        int height;
+    };
+    std::vector<ActionText> actions;
+    actions.reserve(line.actions.size());
+    int actionsH = 0;
+    for (const TaskAction &item : line.actions) {
+        ActionText text{BreakText(task, action, m_.dataFont, item.action.name),
+                        BreakText(action, m_.right, m_.dataFont, item.role.name), 0};
+        text.height = std::max(text.action.count, text.role.count) * m_.dataFont + m_.pad;
+        actionsH += text.height;
+        actions.push_back(std::move(text));
+    }
+    if (actions.empty())
+        actionsH = m_.DataLineHeight();
+    const int h = MaxOfThree(taskName.count * m_.dataFont + m_.pad, actionsH, 0);
+    const int bottom = y_ + h - 1;
+
+    Box(m_.left, y_, nr, bottom, c_.dataBack);
+    OneLine(m_.left, y_, nr, bottom, m_.dataFont, kAlignRight, QString::number(index + 1), c_.dataText);
+    Box(nr, y_, task, bottom, c_.dataBack);
+    Wrapped(nr, y_, task, bottom, m_.dataFont, kAlignCentre, taskName, c_.dataText);
+    Hit(19001, nr, y_, task, bottom, index);
+
+    if (actions.empty()) {
+        Box(task, y_, action, bottom, c_.dataBack);
+        Hit(19002, task, y_, action, bottom, index);
+        Box(action, y_, m_.right, bottom, c_.dataBack);
+    }
+    int offset = 0;
+    for (std::size_t j = 0; j < actions.size(); ++j) {
+        const int s = j + 1 == actions.size() ? h - offset : actions[j].height;
+        const int top = y_ + offset;
+        const int subBottom = top + s - 1;
+        Box(task, top, action, subBottom, c_.dataBack);
+        Wrapped(task, top, action, subBottom, m_.dataFont, kAlignCentre, actions[j].action, c_.dataText);
+        Box(action, top, m_.right, subBottom, c_.dataBack);
+        Wrapped(action, top, m_.right, subBottom, m_.dataFont, kAlignCentre, actions[j].role, c_.dataText);
+        Hit(19002, task, top, action, subBottom, index, static_cast<int>(j));
+        if (!line.actions[j].action.name.isEmpty())
+            Hit(19003, action, top, m_.right, subBottom, index, static_cast<int>(j));
+        offset += s - 1;
+    }
+    y_ = bottom;
+}
+
+void CardLayoutBuilder::SignatureFooter()
+{
+    const int barH = m_.sectionFont + m_.pad;
+    Box(m_.left, y_, m_.right, y_ + barH - 1, c_.headerBack);
+    y_ += barH - 1;
+
+    const int bottom = y_ + m_.signatureRowHeight - 1;
+    const int c1 = m_.Boundary({5});
+    const int c2 = m_.Boundary({5, 35});
+    const int c3 = m_.Boundary({5, 35, 5});
+    const int c4 = m_.Boundary({5, 35, 5, 50});
+    const QString superior = Caption("(podpis przełożonego)");
+    const QString employee = Caption("(podpis pracownika)");
+    const QString statement = Caption("Przyjmuje do wiadomości i przestrzegania");
+    Box(m_.left, y_, m_.right, bottom, c_.dataBack);
+    Box(m_.left, y_, c1, bottom, c_.infoBack);
+    Box(c1, y_, c2, bottom, c_.dataBack);
+    if (m_.paper) {
+        cells_.DrawWrappedLines(c1, y_, c2, bottom, m_.captionFont, true, kAlignCentre, kAlignBottom,
+                                BreakText(c1, c2, m_.captionFont, superior).lines, c_.dataText);
+    } else {
+        cells_.DrawCellLine(c1, y_, c2, bottom, m_.captionFont, true, kAlignCentre, kAlignBottom, superior,
+                            c_.infoText);
+    }
+    Box(c2, y_, c3, bottom, c_.infoBack);
+    Box(c3, y_, c4, bottom, c_.dataBack);
+    if (m_.paper) {
+        const QString both = employee + QStringLiteral("\r\n") + statement;
+        cells_.DrawWrappedLines(c3, y_, c4, bottom, m_.captionFont, true, kAlignCentre, kAlignBottom,
+                                BreakText(c3, c4, m_.captionFont, both).lines, c_.dataText);
+    } else {
+        cells_.DrawCellLine(c3, y_, c4, bottom, m_.captionFont, true, kAlignCentre, kAlignBottom, employee,
+                            c_.infoText);
+        // Above the signature caption.
+        cells_.DrawCellLine(c3, y_, c4, bottom - (m_.captionFont + 1), m_.captionFont, true, kAlignCentre, kAlignBottom,
+                            statement, c_.infoText);
+    }
+    Box(c4, y_, m_.right, bottom, c_.infoBack);
+    y_ = bottom;
+
+    Box(m_.left, y_, m_.right, y_ + m_.closingBarHeight - 1, c_.headerBack);
+    y_ += m_.closingBarHeight - 1;
+}
+
+CardLayout CardLayoutBuilder::Build()
+{
+    y_ = m_.top;
+
+    if (Shows(1000)) {
+        TitleRow();
+        if (Shows(1001)) {
+            BeginUnit(1001, Break::None);
+            TextRow(0, card_.CompanyLine());
+            EndUnit();
+        }
+        if (Shows(1002))
+            DateRow();
+        if (Shows(1003)) {
+            BeginUnit(1003, Break::None);
+            LabelRow30(1003, Caption("Nr identyfikacyjny stanowiska/zawodu"), kAlignCentre);
+            EndUnit();
+        }
+        if (Shows(1004)) {
+            BeginUnit(1004, Break::None);
+            SplitLabelRow(Caption("Opis sporządził:"), false, Caption("Imię i nazwisko"), 10041, card_.Text(10041),
+                          Caption("Stanowisko"), 10042, card_.Text(10042));
+            EndUnit();
+        }
+    }
+    if (Shows(1100))
+        HeaderWithText(1100, "NAZWA STANOWISKA PRACY");
+    if (Shows(1200))
+        HeaderWithText(1200, "CEL ISTNIENIA STANOWISKA");
+    if (Shows(1300))
+        HeaderWithText(1300, "MIEJSCE FUNKCJONOWANIA STANOWISKA (ewentualnie adres)");
+    if (Shows(1400))
+        HeaderWithText(1400, "GRUPA STANOWISKOWA");
+    if (Shows(1500))
+        HeaderWithText(1500, "PION");
+    if (Shows(1600))
+        HeaderWithText(1600, "DZIAŁ/SEKCJA");
+    if (Shows(1700)) {
+        const int header = SectionHeaderRow(1700, Caption("ZALEŻNOŚCI SŁUŻBOWE"));
+        const struct
+        {
+            int code;
+            const char *label;
+        } rows[] = {{1701, "Przełożony formalny:"},
+                    {1702, "Podwładny:"},
+                    {1703, "Zastępuje stanowisko:"},
+                    {1704, "Stanowisko zastępowane przez:"}};
+        for (const auto &row : rows) {
+            if (!Shows(row.code))
+                continue;
+            BeginUnit(row.code, Break::Row, {header});
+            LabelRow50(row.code, Caption(row.label));
+            EndUnit();
+        }
+    }
+    if (Shows(1800))
+        HeaderWithText(1800, "POZIOM UPRAWNIEŃ");
+    if (Shows(1900))
+        TaskTable(SectionHeaderRow(1900, Caption("CHARAKTERYSTYKA ZADAŃ")));
+    if (Shows(2000)) {
+        const int header = SectionHeaderRow(2000, Caption("CHARAKTERYSTYKA STANOWISKA PRACY"));
+        const struct
+        {
+            int code;
+            int field;
+            const char *label;
+        } lists[] = {{2001, 20001, "Narzędzia i wyposażenie przypisane do stanowiska"},
+                     {2002, 20002, "Warunki pracy/czynniki środowiska"},
+                     {2003, 20003, "Kluczowe sytuacje, z którymi pracownik może mieć do czynienia"}};
+        for (const auto &list : lists) {
+            if (!Shows(list.code))
+                continue;
+            BeginUnit(list.code, Break::Block, {header});
+            LabelListBlock(list.field, Caption(list.label));
+            EndUnit();
+        }
+        if (Shows(2004)) {
+            BeginUnit(2004, Break::Block, {header});
+            CareerPathBlock();
+            EndUnit();
+        }
+        if (Shows(2005)) {
+            BeginUnit(2005, Break::Row, {header});
+            LabelRow30(20005, Caption("Powiązania z innymi stanowiskami/nazwy stanowisk powiązanych"), kAlignJustify);
+            EndUnit();
+        }
+    }
+    if (Shows(2100)) {
+        const int header = SectionHeaderRow(2100, Caption("WYMAGANIA STANOWISKOWE"));
+        if (Shows(2101)) {
+            BeginUnit(2101, Break::Row, {header});
+            SplitLabelRow(Caption("Wykształcenie"), false, Caption("Poziom minimalny:"), 21001,
+                          card_.EntryReference(21001).name, Caption("Preferowany kierunek:"), 21002,
+                          card_.EntryReference(21002).name);
+            EndUnit();
+        }
+        if (Shows(2102)) {
+            BeginUnit(2102, Break::Row, {header});
+            SplitLabelRow(Caption("Doświadczenie na podobnym stanowisku"), true, Caption("Minimalne:"), 21003,
+                          card_.EntryReference(21003).name, Caption("Preferowane:"), 21004,
+                          card_.EntryReference(21004).name);
+            EndUnit();
+        }
+        if (Shows(2103)) {
+            BeginUnit(2103, Break::Block, {header});
+            LabelListBlock(21005, Caption("Wymagane szkolenia"));
+            EndUnit();
+        }
+        if (Shows(2104)) {
+            BeginUnit(2104, Break::Row, {header});
+            LabelRow30(21006, Caption("Wiedza pomocna w wykonywaniu pracy na stanowisku"), kAlignJustify);
+            EndUnit();
+        }
+        if (Shows(2105)) {
+            BeginUnit(2105, Break::Row, {header});
+            LabelRow30(21007, Caption("Zdolności fizyczne/manualne"), kAlignJustify);
+            EndUnit();
+        }
+    }
+    if (Shows(2200)) {
+        const int header = SectionHeaderRow(2200, Caption("PROFIL KOMPETENCJI"));
+        if (Shows(2201)) {
+            BeginUnit(2201, Break::Block, {header});
+            CompetenceBlock(22001, Caption("Ogólnofirmowe"));
+            EndUnit();
+        }
+        if (Shows(2202)) {
+            BeginUnit(2202, Break::Block, {header});
+            CompetenceBlock(22002, Caption("Stanowiskowe"));
+            EndUnit();
+        }
+    }
+    if (Shows(2300)) {
+        const int header = SectionHeaderRow(2300, Caption("KLUCZOWE WSKAŹNIKI EFEKTYWNOŚCI (KPI)"));
+        BeginUnit(2300, Break::Row, {header});
+        ListRows(2300);
+        EndUnit();
+    }
+    if (Shows(2400)) {
+        const int header = SectionHeaderRow(2400, Caption("UPRAWNIENIA FORMALNE/KWALIFIKACJE SPECJALISTYCZNE"));
+        BeginUnit(2400, Break::Row, {header});
+        ListRows(2400);
+        EndUnit();
+    }
+    if (Shows(2500))
+        HeaderWithText(2500, "CZYNNIKI MAJĄCE WPŁYW NA ZMIANĘ CHARAKTERU STANOWISKA");
+    if (Shows(2600))
+        HeaderWithText(2600, "KRYTERIA WYSZUKIWANIA KANDYDATÓW NA STANOWISKO");
+    if (Shows(2700)) {
+        BeginUnit(2700, Break::Block);
+        SignatureFooter();
+        EndUnit();
+    }
+
+    layout_.end = y_;
+    layout_.height = y_ + 1 + m_.bottom;
+    return std::move(layout_);
+}
+
+} // namespace
+
+CardColours CardColours::FromSettings()
+{
+    return CardColours{AppSettings.CardFrameColor,    AppSettings.CardHeaderBackColor, AppSettings.CardHeaderFontColor,
+                       AppSettings.CardInfoBackColor, AppSettings.CardInfoFontColor,   AppSettings.CardDataBackColor,
+                       AppSettings.CardDataFontColor};
+}
+
+CardLayout LayOutCard(const Card &card, const CardMetrics &metrics, const CardColours &colours,
+                      const Platform::TextMeasurer &measurer)
+{
+    return CardLayoutBuilder(card, metrics, colours, measurer).Build();
+}
+
+void PaintCardRows(const CardLayout &layout, Platform::Canvas &canvas, int top, int bottom, int dx, int dy)
+{
+    for (const CardLayoutUnit &unit : layout.units) {
+        if (unit.paintBottom < top || unit.paintTop > bottom)
+            continue;
+        layout.drawing.Replay(unit.firstOperation, unit.operationCount, canvas, dx, dy);
+    }
+}

@@ -1,0 +1,258 @@
+#include "cards/TarvolimiaCardEditCode.h"
+
+#include "cards/CardImage.h"
+#include "core/ProgramState.h"
+#include "core/ui/ImageButton.h"
+#include "core/ui/StartTimer.h"
+#include "core/ui/WindowParts.h"
+#include "platform/ui/ReadOnlyMemo.h"
+#include "platform/ui/WindowSize.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace
+{
+
+constexpr int kDesignWidth = 684;
+constexpr int kDesignHeight = 662;
+constexpr int kWheelStep = 25;   // pixels per notch
+constexpr int kWheelNotch = 120; // eighths of a degree
+
+int Today()
+{
+    return static_cast<int>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+}
+
+} // namespace
+
+TTarvolimiaCardEditForm::TTarvolimiaCardEditForm()
+    : ConventionDialog(kDesignWidth, kDesignHeight, QString::fromUtf8("Edycja karty opisu stanowiska pracy"))
+{
+    setObjectName(QStringLiteral("TarvolimiaCardEditForm"));
+    // Resizable, down to 800 by 700 with its frame.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Platform::SetMinimumOuterSize(this, 800, 700);
+    resize(qMax(kDesignWidth, minimumWidth()), qMax(kDesignHeight, minimumHeight()));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    const Header header = AddHeader(
+        QStringLiteral("Card"),
+        {QStringLiteral("TarvolimiaCardEditImage1"), QStringLiteral("TarvolimiaCardEditBevel1"),
+         QStringLiteral("TarvolimiaCardEditHelpText"), QStringLiteral("TarvolimiaCardEditBevel2")},
+        QString::fromUtf8("Okienko umożliwia edycję karty opisu stanowiska pracy. W celu edycji dowolnego pola należy "
+                          "na nie najechać myszką, a następnie kliknąć. Otworzy się odpowiednie okienko do edycji. "
+                          "Każde z pól karty możemy edytować dowolną ilość razy. Po wypełnieniu karty możemy ją "
+                          "wydrukować, wybierając przycisk \"Drukuj\". Na koniec zapisujemy zmiany przyciskiem "
+                          "\"Zapisz\"."));
+    TarvolimiaCardEditImage1 = header.picture;
+    TarvolimiaCardEditBevel1 = header.sideRule;
+    TarvolimiaCardEditHelpText = header.help;
+    TarvolimiaCardEditBevel2 = header.underRule;
+
+    TarvolimiaCardEditLabel =
+        AddCaption(this, QStringLiteral("TarvolimiaCardEditLabel"), QStringLiteral("Nazwa"), QPoint(8, 75));
+    TarvolimiaCardEditEdit = AddEdit(this, QStringLiteral("TarvolimiaCardEditEdit"), QRect(70, 72, 606, 21), 256);
+
+    TarvolimiaCardEditPanel = new QWidget(this);
+    TarvolimiaCardEditPanel->setObjectName(QStringLiteral("TarvolimiaCardEditPanel"));
+    TarvolimiaCardEditPanel->setGeometry(8, 99, 645, 517);
+    QPalette white = TarvolimiaCardEditPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    TarvolimiaCardEditPanel->setPalette(white);
+    TarvolimiaCardEditPanel->setAutoFillBackground(true);
+
+    TarvolimiaCardEditImage = new CardImage(TarvolimiaCardEditPanel);
+    TarvolimiaCardEditImage->setObjectName(QStringLiteral("TarvolimiaCardEditImage"));
+    TarvolimiaCardEditImage->SetLayout(&m_layout);
+    connect(TarvolimiaCardEditImage, &CardImage::MouseMoved, this,
+            &TTarvolimiaCardEditForm::TarvolimiaCardEditImageMouseMove);
+    connect(TarvolimiaCardEditImage, &CardImage::MouseLeft, this,
+            &TTarvolimiaCardEditForm::TarvolimiaCardEditImageMouseLeave);
+    // The wheel scrolls the card only while the mouse is over it: not over the scroll bar, nor anywhere else.
+    connect(TarvolimiaCardEditImage, &CardImage::WheelTurned, this, &TTarvolimiaCardEditForm::FormMouseWheel);
+
+    TarvolimiaCardEditScrollBar = new QScrollBar(Qt::Vertical, this);
+    TarvolimiaCardEditScrollBar->setObjectName(QStringLiteral("TarvolimiaCardEditScrollBar"));
+    TarvolimiaCardEditScrollBar->setGeometry(659, 99, 17, 517);
+    TarvolimiaCardEditScrollBar->setRange(0, 0);
+    TarvolimiaCardEditScrollBar->setEnabled(false);
+    TarvolimiaCardEditScrollBar->installEventFilter(this);
+    connect(TarvolimiaCardEditScrollBar, &QScrollBar::valueChanged, this,
+            &TTarvolimiaCardEditForm::TarvolimiaCardEditScrollBarScroll);
+
+    TarvolimiaCardEditBevel9 = AddBevel(this, QStringLiteral("TarvolimiaCardEditBevel9"), QRect(8, 622, 668, 2));
+    TarvolimiaCardEditPrint = new ImageButton(this, QStringLiteral("TarvolimiaCardEditPrint"), QStringLiteral("Print"),
+                                              QStringLiteral("Drukuj"), {8, 630}, {38, 638});
+    TarvolimiaCardEditSave = new ImageButton(this, QStringLiteral("TarvolimiaCardEditSave"), QStringLiteral("Save"),
+                                             QStringLiteral("Zapisz"), {505, 630}, {535, 638});
+    TarvolimiaCardEditClose = new ImageButton(this, QStringLiteral("TarvolimiaCardEditClose"), QStringLiteral("Cancel"),
+                                              QStringLiteral("Rezygnuj"), {585, 630}, {615, 638});
+    connect(TarvolimiaCardEditClose, &ImageButton::Clicked, this,
+            &TTarvolimiaCardEditForm::TarvolimiaCardEditCloseImageClick);
+
+    AddStartTimer(QStringLiteral("TarvolimiaCardEditStartTimer"));
+    ArrangeControls();
+}
+
+void TTarvolimiaCardEditForm::FormShow()
+{
+    MouseX = 0;
+    MouseY = 0;
+    MouseOverCard = false;
+    m_wheelAngle = 0;
+    if (CardEditMode == 0)
+        FieldList.clear();
+    m_card = Card();
+    m_card.CardId = CardId;
+    m_card.FirmId = FirmId;
+    m_card.FirmName.SetText(FirmName);
+    m_card.FormId = FormId;
+    m_card.FormName.SetText(FormName);
+    m_card.ProfilId = ProfilId;
+    m_card.ProfilName.SetText(ProfilName);
+    m_card.FieldList = FieldList;
+    m_card.StartNew(Today());
+    m_layout = CardLayout();
+
+    BeginFormShow();
+    setWindowTitle(ViewOnly != 0 ? QString::fromUtf8("Podgląd karty opisu stanowiska pracy")
+                                 : QString::fromUtf8("Edycja karty opisu stanowiska pracy"));
+    TarvolimiaCardEditEdit->clear();
+    TarvolimiaCardEditEdit->setEnabled(ViewOnly == 0);
+    ArrangeControls();
+    EndFormShow(TarvolimiaCardEditHelpText);
+}
+
+void TTarvolimiaCardEditForm::StartTimerWork()
+{
+    ArrangeControls();
+    PaintCard();
+    TarvolimiaCardEditHelpText->setFocus();
+}
+
+void TTarvolimiaCardEditForm::SetButtons()
+{
+    const bool named = !TarvolimiaCardEditEdit->text().trimmed().isEmpty();
+    TarvolimiaCardEditPrint->SetEnabled((CardEditMode == 0 || CardEditMode == 2) && named);
+    TarvolimiaCardEditSave->SetEnabled(ViewOnly == 0 && named);
+    TarvolimiaCardEditClose->SetEnabled(true);
+}
+
+void TTarvolimiaCardEditForm::ArrangeControls()
+{
+    const int w = width();
+    const int h = height();
+    TarvolimiaCardEditHelpText->resize(w - 78, TarvolimiaCardEditHelpText->height());
+    TarvolimiaCardEditEdit->resize(w - 78, TarvolimiaCardEditEdit->height());
+    TarvolimiaCardEditBevel2->resize(w - 16, TarvolimiaCardEditBevel2->height());
+    TarvolimiaCardEditBevel9->setGeometry(TarvolimiaCardEditBevel9->x(), h - 40, w - 16,
+                                          TarvolimiaCardEditBevel9->height());
+    TarvolimiaCardEditPanel->resize(w - 39, h - 145);
+    TarvolimiaCardEditScrollBar->setGeometry(w - 25, TarvolimiaCardEditScrollBar->y(),
+                                             TarvolimiaCardEditScrollBar->width(), h - 145);
+    const auto place = [h](ImageButton *button, int imageLeft, int labelLeft) {
+        button->Image()->move(imageLeft, h - 32);
+        button->Label()->move(labelLeft, h - 24);
+    };
+    place(TarvolimiaCardEditPrint, 8, 38);
+    place(TarvolimiaCardEditSave, w - 179, w - 149);
+    place(TarvolimiaCardEditClose, w - 99, w - 69);
+}
+
+void TTarvolimiaCardEditForm::resizeEvent(QResizeEvent *event)
+{
+    ConventionDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TTarvolimiaCardEditForm::FormResize()
+{
+    ArrangeControls();
+    ResetLabelFonts();
+    // A drag gives many resizes in one turn of the event loop; the card is laid out once after them.
+    if (m_paintQueued)
+        return;
+    m_paintQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_paintQueued = false;
+            PaintCard();
+        },
+        Qt::QueuedConnection);
+}
+
+void TTarvolimiaCardEditForm::PaintCard()
+{
+    const int panelWidth = TarvolimiaCardEditPanel->width();
+    const int panelHeight = TarvolimiaCardEditPanel->height();
+    m_layout = LayOutCard(m_card, CardMetrics::ForScreen(panelWidth), CardColours::FromSettings(), m_measurer);
+
+    // The position stays where it was when it still lies in the new range, and goes to its end otherwise.
+    QScrollBar *bar = TarvolimiaCardEditScrollBar;
+    const bool scrolls = m_layout.height > panelHeight;
+    const int maximum = scrolls ? m_layout.height - panelHeight : 0;
+    bar->setEnabled(scrolls);
+    bar->setRange(0, maximum);
+    bar->setPageStep(maximum / 10);
+    TarvolimiaCardEditImage->setGeometry(0, -bar->value(), panelWidth, m_layout.height);
+    TarvolimiaCardEditImage->update();
+    Q_EMIT CardPainted();
+}
+
+void TTarvolimiaCardEditForm::TarvolimiaCardEditImageMouseMove(QPoint position)
+{
+    // Wheel turns then reach the window, not the name box.
+    TarvolimiaCardEditScrollBar->setFocus();
+    MouseX = position.x();
+    MouseY = position.y();
+    MouseOverCard = true;
+    const FieldHit hit = HitTestField(m_layout.fieldMap, MouseX, MouseY);
+    TarvolimiaCardEditImage->setCursor(hit.code >= 1 && ViewOnly == 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TTarvolimiaCardEditForm::TarvolimiaCardEditImageMouseLeave()
+{
+    TarvolimiaCardEditImage->setCursor(Qt::ArrowCursor);
+    MouseOverCard = false;
+}
+
+void TTarvolimiaCardEditForm::FormMouseWheel(int angle)
+{
+    if (!MouseOverCard)
+        return;
+    // A notch is 120; finer wheels and touch pads send parts of one, which add up to a notch.
+    m_wheelAngle += angle;
+    const int notches = m_wheelAngle / kWheelNotch;
+    m_wheelAngle -= notches * kWheelNotch;
+    if (notches != 0)
+        TarvolimiaCardEditScrollBar->setValue(TarvolimiaCardEditScrollBar->value() - notches * kWheelStep);
+}
+
+bool TTarvolimiaCardEditForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TarvolimiaCardEditScrollBar && event->type() == QEvent::Wheel)
+        return true;
+    return ConventionDialog::eventFilter(watched, event);
+}
+
+void TTarvolimiaCardEditForm::TarvolimiaCardEditScrollBarScroll(int position)
+{
+    TarvolimiaCardEditImage->move(0, -position);
+}
+
+void TTarvolimiaCardEditForm::TarvolimiaCardEditCloseImageClick()
+{
+    DialogResult = 0;
+    close();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The card editor: the card drawn as it prints, in a white scrollable panel, with the name box above it and
+// "Drukuj", "Zapisz" and "Rezygnuj" below. The opener sets the public fields, shows the window modally and reads
+// DialogResult, CardId and CardName afterwards.
+//
+// Modes: 0 create or correct, 1 template preview, 2 print and close. ViewOnly 1 shows the card only: clicks on it
+// do nothing, the name box and "Zapisz" are disabled. The template preview (mode 1, ViewOnly 1) passes FieldList
+// and shows an empty card of those blocks with today's date.
+
+#include "cards/Card.h"
+#include "cards/CardLayout.h"
+#include "core/ui/ConventionDialog.h"
+#include "platform/ui/FontMeasurer.h"
+
+#include <QString>
+
+#include <vector>
+
+class CardImage;
+class ImageButton;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+class TTarvolimiaCardEditForm : public ConventionDialog
+{
+    Q_OBJECT
+
+public:
+    TTarvolimiaCardEditForm();
+
+    int CardEditMode = 0;
+    int ViewOnly = 0;
+    QString FirmId;
+    QString FirmName;
+    QString FormId;
+    QString FormName;
+    QString ProfilId;
+    QString ProfilName;
+    QString CardId;
+    QString CardName;
+    int MouseX = 0;
+    int MouseY = 0;
+    bool MouseOverCard = false;
+    QString FieldList; // each code enclosed in TABs; the blocks a preview shows
+
+    // The hit map of the last drawing.
+    const std::vector<FieldMapRecord> &FieldMap() const { return m_layout.fieldMap; }
+
+    QLabel *TarvolimiaCardEditImage1;
+    QLabel *TarvolimiaCardEditLabel;
+    QLineEdit *TarvolimiaCardEditEdit;
+    QWidget *TarvolimiaCardEditPanel;
+    CardImage *TarvolimiaCardEditImage;
+    QScrollBar *TarvolimiaCardEditScrollBar;
+    ImageButton *TarvolimiaCardEditPrint;
+    ImageButton *TarvolimiaCardEditSave;
+    ImageButton *TarvolimiaCardEditClose;
+
+Q_SIGNALS:
+    // After every drawing of the card.
+    void CardPainted();
+
+protected:
+    void FormShow() override;
+    void SetButtons() override;
+    void StartTimerWork() override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ArrangeControls();
+    void FormResize();
+    // Lays the card out anew at the panel's width, sets the image's height and the scroll range, and keeps the
+    // scroll position within the new range.
+    void PaintCard();
+    void TarvolimiaCardEditImageMouseMove(QPoint position);
+    void TarvolimiaCardEditImageMouseLeave();
+    void FormMouseWheel(int angle);
+    void TarvolimiaCardEditScrollBarScroll(int position);
+    void TarvolimiaCardEditCloseImageClick();
+
+    Platform::ReadOnlyMemo *TarvolimiaCardEditHelpText;
+    QFrame *TarvolimiaCardEditBevel1;
+    QFrame *TarvolimiaCardEditBevel2;
+    QFrame *TarvolimiaCardEditBevel9;
+
+    Card m_card;
+    CardLayout m_layout;
+    Platform::FontMeasurer m_measurer;
+    bool m_paintQueued = false;
+    int m_wheelAngle = 0; // eighths of a degree not yet scrolled
+};
