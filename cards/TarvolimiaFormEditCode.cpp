@@ -1,5 +1,7 @@
 #include "cards/TarvolimiaFormEditCode.h"
 
+#include "cards/TarvolimiaCardEditCode.h"
+
 #include "cards/CompanyTemplateWindows.h"
 #include "cards/FieldCodes.h"
 #include "core/Helpers.h"
@@ -8,6 +10,7 @@
 #include "core/ui/EntryEditForm.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/StartTimer.h"
+#include "core/ui/WindowOpening.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/MemoEdit.h"
@@ -75,6 +78,8 @@ TTarvolimiaFormEditForm::TTarvolimiaFormEditForm() : ConventionDialog(594, 526, 
             &TTarvolimiaFormEditForm::TarvolimiaFormEditEdit2CheckChanged);
     connect(TarvolimiaFormEditSave, &ImageButton::Clicked, this,
             &TTarvolimiaFormEditForm::TarvolimiaFormEditSaveImageClick);
+    connect(TarvolimiaFormEditView, &ImageButton::Clicked, this,
+            &TTarvolimiaFormEditForm::TarvolimiaFormEditViewImageClick);
     connect(TarvolimiaFormEditClose, &ImageButton::Clicked, this,
             &TTarvolimiaFormEditForm::TarvolimiaFormEditCloseImageClick);
 }
@@ -166,8 +171,7 @@ void TTarvolimiaFormEditForm::SetButtons()
             SetFieldChecked(row.group, true);
     }
     Busy = false;
-    // Waits for the card drawing, which it shows.
-    TarvolimiaFormEditView->SetEnabled(false);
+    TarvolimiaFormEditView->SetEnabled(true);
     // A template that could not be read is never saved over: its file may hold what this editor cannot show.
     TarvolimiaFormEditSave->SetEnabled(Loaded);
     TarvolimiaFormEditClose->SetEnabled(true);
@@ -235,6 +239,30 @@ bool TTarvolimiaFormEditForm::SaveTemplate()
         EntryId = id;
     Busy = false;
     return written;
+}
+
+void TTarvolimiaFormEditForm::TarvolimiaFormEditViewImageClick()
+{
+    ResetLabelFonts();
+    // Two TABs stand between consecutive codes; the card editor looks for TAB + code + TAB.
+    QString list;
+    for (int i = 0; i < TarvolimiaFormEditEdit2->count(); ++i) {
+        if (TarvolimiaFormEditEdit2->IsChecked(i))
+            list +=
+                QLatin1Char('\t') + QString::number(TarvolimiaFormEditEdit2->ItemValue(i).toInt()) + QLatin1Char('\t');
+    }
+    if (list.isEmpty()) {
+        ShowInformation(this,
+                        QStringLiteral("Aby zwizualizować wygląd karty muszą być wybrane pola. Zaznacz pola które "
+                                       "chcesz aby sie znalazły na karcie i ponownie wybierz przycisk \"Podgląd\"."));
+    } else {
+        TTarvolimiaCardEditForm preview;
+        preview.CardEditMode = 1;
+        preview.ViewOnly = 1;
+        preview.FieldList = list;
+        ExecModal(this, preview);
+    }
+    UpdateButtons();
 }
 
 void TTarvolimiaFormEditForm::TarvolimiaFormEditCloseImageClick()

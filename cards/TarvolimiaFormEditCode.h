@@ -8,7 +8,6 @@
 //   - 1 after "Zapisz" passed its checks and the template was written; EntryId then holds its id;
 //   - 0 after "Rezygnuj" or the close box. A failed write shows the critical-error dialog and leaves the editor
 //     open as the user left it; a template that could not be read keeps "Zapisz" disabled.
-// "Podgląd" stays disabled until the card can be drawn.
 
 #include "cards/TemplateFiles.h"
 #include "core/ui/ConventionDialog.h"
@@ -64,6 +63,7 @@ private:
     void TarvolimiaFormEditEdit1Change();
     void TarvolimiaFormEditEdit2CheckChanged();
     void TarvolimiaFormEditSaveImageClick();
+    void TarvolimiaFormEditViewImageClick();
     void TarvolimiaFormEditCloseImageClick();
 
     // Whether the row carrying code is ticked; false when no row carries it.

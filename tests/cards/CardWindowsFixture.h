@@ -5,6 +5,7 @@
 
 #include "cards/CompanyFiles.h"
 #include "cards/FieldCodes.h"
+#include "cards/TarvolimiaCardEditCode.h"
 #include "cards/TarvolimiaFirmCode.h"
 #include "cards/TarvolimiaFirmEditCode.h"
 #include "cards/TarvolimiaFormCode.h"

@@ -24,7 +24,7 @@ TEST_F(CardWindowsTest, TheSixteenFixedRowsAreTickedAndLockedYetSelectable)
         EXPECT_EQ(locked, kFixedCodes);
         EXPECT_EQ(TickedCodes(editor), AllCodes()) << "a new template starts with every row ticked";
         EXPECT_EQ(list->currentRow(), 0);
-        EXPECT_FALSE(editor.findChild<QLabel *>(kFormEdit + QStringLiteral("ViewLabel"))->isEnabled());
+        EXPECT_TRUE(editor.findChild<QLabel *>(kFormEdit + QStringLiteral("ViewLabel"))->isEnabled());
 
         for (const Hand hand : {Hand::Mouse, Hand::Space}) {
             ToggleByHand(editor, 1004, hand);
@@ -39,6 +39,19 @@ TEST_F(CardWindowsTest, TheSixteenFixedRowsAreTickedAndLockedYetSelectable)
                 ToggleByHand(editor, row->code, Hand::Mouse);
         }
         EXPECT_EQ(TickedCodes(editor), kFixedCodes);
+
+        // The preview shows the ticked blocks: each code between two TABs of its own.
+        ModalDriver preview;
+        preview.Expect<TTarvolimiaCardEditForm>([&editor](TTarvolimiaCardEditForm &card) {
+            EXPECT_EQ(card.windowTitle(), QStringLiteral("Podgląd karty opisu stanowiska pracy"));
+            EXPECT_EQ(card.ViewOnly, 1);
+            EXPECT_EQ(card.FieldList, QLatin1Char('\t') + kFixedCodes.join(QStringLiteral("\t\t")) + QLatin1Char('\t'));
+            EXPECT_EQ(WindowAlpha(&editor), 0);
+            ClickCloseBox(card);
+        });
+        ClickChild(editor, kFormEdit + QStringLiteral("ViewLabel"));
+        EXPECT_EQ(WindowAlpha(&editor), 255);
+
         NameEdit(editor, kFormEdit)->setText(QStringLiteral("Najkrótszy"));
         ClickChild(editor, kFormEdit + QStringLiteral("SaveLabel"));
     });
