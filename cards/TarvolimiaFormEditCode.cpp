@@ -202,20 +202,10 @@ void TTarvolimiaFormEditForm::TarvolimiaFormEditSaveImageClick()
     else if (NameKeyTaken(OtherNameKeys, name))
         refusal = NameTakenMessage();
     if (!refusal.isEmpty()) {
-        ShowInformation(this, refusal);
-        ResetLabelFonts();
-        UpdateButtons();
+        Refuse(refusal);
         return;
     }
-    if (!SaveTemplate()) {
-        // The editor stays open as the user left it, so nothing is lost and the list looks for no new template.
-        ShowCriticalError(this);
-        ResetLabelFonts();
-        UpdateButtons();
-        return;
-    }
-    DialogResult = 1;
-    close();
+    CloseAfterSave(SaveTemplate());
 }
 
 bool TTarvolimiaFormEditForm::SaveTemplate()

@@ -375,20 +375,10 @@ void TTarvolimiaProfilEditForm::TarvolimiaProfilEditSaveImageClick()
     else if (OtherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t')))
         refusal = &kNameTaken;
     if (refusal) {
-        ShowInformation(this, *refusal);
-        ResetLabelFonts();
-        UpdateButtons();
+        Refuse(*refusal);
         return;
     }
-    if (!SaveProfile()) {
-        // The editor stays open with what the user chose, and the list looks for no profile that was not written.
-        ShowCriticalError(this);
-        ResetLabelFonts();
-        UpdateButtons();
-        return;
-    }
-    DialogResult = 1;
-    close();
+    CloseAfterSave(SaveProfile());
 }
 
 void TTarvolimiaProfilEditForm::TarvolimiaProfilEditCloseImageClick()

@@ -242,15 +242,10 @@ void TTarvolimiaConfigForm::TarvolimiaConfigSaveImageClick()
     ResetLabelFonts();
     // A save that failed leaves the settings as the file still holds them; the user may retry or give up.
     const AppSettingsData before = AppSettings;
-    if (!StoreOptions() || !SaveConfig()) {
+    const bool saved = StoreOptions() && SaveConfig();
+    if (!saved)
         AppSettings = before;
-        ShowCriticalError(this);
-        ResetLabelFonts();
-        UpdateButtons();
-        return;
-    }
-    DialogResult = 1;
-    close();
+    CloseAfterSave(saved);
 }
 
 void TTarvolimiaConfigForm::TarvolimiaConfigCloseImageClick()

@@ -203,13 +203,6 @@ void TTarvolimiaSetupEditForm::TarvolimiaSetupEditPasswordImageClick()
     Busy = false;
 }
 
-void TTarvolimiaSetupEditForm::Refuse(const QString &message)
-{
-    ShowInformation(this, message);
-    ResetLabelFonts();
-    UpdateButtons();
-}
-
 void TTarvolimiaSetupEditForm::TarvolimiaSetupEditSaveImageClick()
 {
     ResetLabelFonts();
@@ -227,15 +220,7 @@ void TTarvolimiaSetupEditForm::TarvolimiaSetupEditSaveImageClick()
         Refuse(kIdentifierTaken);
         return;
     }
-    if (!SaveUser()) {
-        // The dialog stays open with what was typed, and the list looks for no user that was not written.
-        ShowCriticalError(this);
-        ResetLabelFonts();
-        UpdateButtons();
-        return;
-    }
-    DialogResult = 1;
-    close();
+    CloseAfterSave(SaveUser());
 }
 
 bool TTarvolimiaSetupEditForm::SaveUser()

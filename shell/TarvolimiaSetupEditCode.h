@@ -73,7 +73,6 @@ private:
     void TarvolimiaSetupEditPasswordImageClick();
     void TarvolimiaSetupEditSaveImageClick();
     void TarvolimiaSetupEditCloseImageClick();
-    void Refuse(const QString &message);
 
     // The one-line edits in record order, with their typing limits.
     std::array<QLineEdit *, 7> LineEdits() const;

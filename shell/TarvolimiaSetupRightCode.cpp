@@ -155,14 +155,7 @@ bool TTarvolimiaSetupRightForm::SaveRights()
 void TTarvolimiaSetupRightForm::TarvolimiaSetupRightSaveImageClick()
 {
     ResetLabelFonts();
-    if (!SaveRights()) {
-        ShowCriticalError(this);
-        ResetLabelFonts();
-        UpdateButtons();
-        return;
-    }
-    DialogResult = 1;
-    close();
+    CloseAfterSave(SaveRights());
 }
 
 void TTarvolimiaSetupRightForm::TarvolimiaSetupRightCloseImageClick()

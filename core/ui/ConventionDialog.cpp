@@ -1,6 +1,7 @@
 #include "core/ui/ConventionDialog.h"
 
 #include "core/ProgramState.h"
+#include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/StartTimer.h"
 #include "core/ui/WindowColouring.h"
@@ -84,6 +85,25 @@ void ConventionDialog::EndFormShow(QWidget *focusWidget)
         focusWidget->setFocus();
     if (startTimer_)
         startTimer_->start();
+}
+
+void ConventionDialog::Refuse(const QString &message)
+{
+    ShowInformation(this, message);
+    ResetLabelFonts();
+    UpdateButtons();
+}
+
+void ConventionDialog::CloseAfterSave(bool saved)
+{
+    if (saved) {
+        DialogResult = 1;
+        close();
+        return;
+    }
+    ShowCriticalError(this);
+    ResetLabelFonts();
+    UpdateButtons();
 }
 
 StartTimer *ConventionDialog::AddStartTimer(const QString &name)

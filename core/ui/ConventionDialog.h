@@ -78,6 +78,13 @@ protected:
     // Label fonts, buttons, focus to focusWidget (when given), then the start timer (when the window has one).
     void EndFormShow(QWidget *focusWidget);
 
+    // A refusal the window stays open after: the message, then label fonts and buttons anew.
+    void Refuse(const QString &message);
+
+    // The last step of a "Zapisz": closes with DialogResult 1 when saved; otherwise the critical-error dialog, and
+    // the window stays open with what the user entered, DialogResult 0, so no opener looks for what was not written.
+    void CloseAfterSave(bool saved);
+
     // The window's start timer; its work is StartTimerWork.
     StartTimer *AddStartTimer(const QString &name);
     virtual void StartTimerWork() {}

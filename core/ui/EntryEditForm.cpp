@@ -140,20 +140,10 @@ void EntryEditForm::SaveImageClick()
     else if (NameKeyTaken(OtherNameKeys, name))
         refusal = NameTakenMessage();
     if (!refusal.isEmpty()) {
-        ShowInformation(this, refusal);
-        ResetLabelFonts();
-        UpdateButtons();
+        Refuse(refusal);
         return;
     }
-    if (!SaveEntry()) {
-        // The dialog stays open with what the user typed, so nothing is lost and the list looks for no new entry.
-        ShowCriticalError(this);
-        ResetLabelFonts();
-        UpdateButtons();
-        return;
-    }
-    DialogResult = 1;
-    close();
+    CloseAfterSave(SaveEntry());
 }
 
 bool EntryEditForm::SaveEntry()
