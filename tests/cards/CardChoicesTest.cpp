@@ -64,13 +64,13 @@ TEST_F(CardChoicesTest, TheSoleRecordIsTheOnlyLiveOneWithAName)
     struct Case
     {
         const char *name;
-        int live;            // records written live: "Jedyna", then "Druga"
-        bool hidden;         // one more, deleted
-        bool unnamed;        // one more whose name is empty
-        bool damaged;        // files that cannot be read or hold no name, a foreign and a hidden file
-        bool onlyDamaged;    // nothing but a file that cannot be read
+        int live;         // records written live: "Jedyna", then "Druga"
+        bool hidden;      // one more, deleted
+        bool unnamed;     // one more whose name is empty
+        bool damaged;     // files that cannot be read or hold no name, a foreign and a hidden file
+        bool onlyDamaged; // nothing but a file that cannot be read
         int count;
-        const char *sole;    // nullptr: no sole record
+        const char *sole; // nullptr: no sole record
         bool unreadable;
     };
     const Case cases[] = {
@@ -112,9 +112,9 @@ TEST_F(CardChoicesTest, TheSoleRecordIsTheOnlyLiveOneWithAName)
                 WriteBytes(candidate(),
                            "<?xml version=\"1.0\"?>\r\n<body>\r\n  <" + QByteArray(kind.element) + ">\r\n    <name>");
                 WriteBytes(kind.folder() + QStringLiteral("notatki.txt"), "zavo");
-                WriteBytes(kind.folder() + QStringLiteral(".zavo.") + QLatin1String(kind.infix) +
-                               QStringLiteral(".abc.xml"),
-                           RecordBytes(QLatin1String(kind.element), {{QStringLiteral("name"), EncodeText("Ukryty plik")}}));
+                WriteBytes(
+                    kind.folder() + QStringLiteral(".zavo.") + QLatin1String(kind.infix) + QStringLiteral(".abc.xml"),
+                    RecordBytes(QLatin1String(kind.element), {{QStringLiteral("name"), EncodeText("Ukryty plik")}}));
             }
 
             CardChoices choices;
