@@ -1,5 +1,6 @@
 #include "shell/TarvolimiaMainCode.h"
 
+#include "cards/TarvolimiaCardCode.h"
 #include "cards/TarvolimiaFirmCode.h"
 #include "cards/TarvolimiaFormCode.h"
 #include "core/Config.h"
@@ -493,8 +494,11 @@ void TTarvolimiaMainForm::OpenHelpPage(const QString &page)
 // The quick-start wizard; no fields.
 void TTarvolimiaMainForm::OpenQuickStart() {}
 
-// The card list; no fields.
-void TTarvolimiaMainForm::OpenCardList() {}
+void TTarvolimiaMainForm::OpenCardList()
+{
+    TTarvolimiaCardForm cards;
+    ExecModal(this, cards);
+}
 
 void TTarvolimiaMainForm::OpenCompanyList()
 {

@@ -1,0 +1,475 @@
+#include "cards/TarvolimiaCardCode.h"
+
+#include "cards/TarvolimiaCardEditCode.h"
+#include "cards/TarvolimiaFirmCode.h"
+#include "cards/TarvolimiaFormCode.h"
+#include "core/ui/WindowOpening.h"
+#include "dictionaries/TarvolimiaProfilCode.h"
+
+#include "cards/CompanyFiles.h"
+#include "core/Config.h"
+#include "core/Helpers.h"
+#include "core/PolishOrder.h"
+#include "core/ProgramState.h"
+#include "core/ui/CommonDialogs.h"
+#include "core/ui/ImageButton.h"
+#include "core/ui/ListParts.h"
+#include "core/ui/StartTimer.h"
+#include "core/ui/WindowParts.h"
+#include "platform/ui/ChoiceCombo.h"
+#include "platform/ui/ReadOnlyMemo.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr ListRights kRights{1300};
+constexpr int kPhraseLength = 256;
+constexpr int kAllFirms = -1;
+
+const QString kHelpText = QStringLiteral(
+    "Okienko zawiera kartotekę opisów stanowisk pracy. Elementy kartoteki możemy przeszukiwać oraz selekcjonować ze "
+    "względu na przynależność do różnych firm. Nowy opis stanowiska pracy tworzymy dzięki przyciskowi \"Utwórz\", "
+    "poprawiamy przyciskiem \"Popraw\" oraz drukujemy przyciskiem \"Drukuj\". Zbędne opisy usuwamy przyciskiem "
+    "\"Usuń\". Przycisk \"Usuń\" jest domyślnie zablokowany. Aby go odblokować, należy przejść do konfiguracji "
+    "programu i zaznaczyć opcję \"Włącz możliwość usuwania kart opisu stanowiska pracy\".");
+
+const QString kDeleteQuestion = QStringLiteral("Czy jesteś pewien że chcesz usunąć wybrany opis stanowiska pracy ?");
+
+} // namespace
+
+TTarvolimiaCardForm::TTarvolimiaCardForm() : ConventionDialog(594, 472, QStringLiteral("Brevalon"))
+{
+    const Header header = AddHeader(QStringLiteral("Card"),
+                                    {QStringLiteral("TarvolimiaCardImage1"), QStringLiteral("TarvolimiaCardBevel1"),
+                                     QStringLiteral("TarvolimiaCardHelpText"), QStringLiteral("TarvolimiaCardBevel2")},
+                                    kHelpText);
+    TarvolimiaCardImage1 = header.picture;
+    TarvolimiaCardBevel1 = header.sideRule;
+    TarvolimiaCardHelpText = header.help;
+    TarvolimiaCardBevel2 = header.underRule;
+
+    // The list window's layout, 60 pixels taller: the company filter above the list, the phrase below it.
+    TarvolimiaCardLabel1 =
+        AddCaption(this, QStringLiteral("TarvolimiaCardLabel1"), QStringLiteral("Brevalon firmy"), QPoint(8, 75));
+    TarvolimiaCardEdit1 = new Platform::ChoiceCombo(this);
+    TarvolimiaCardEdit1->setObjectName(QStringLiteral("TarvolimiaCardEdit1"));
+    TarvolimiaCardEdit1->setGeometry(110, 72, 476, 21);
+    TarvolimiaCardEdit2 = AddEntryList(this, QStringLiteral("TarvolimiaCardEdit2"), QRect(8, 100, 578, 265));
+    TarvolimiaCardEdit2->installEventFilter(this);
+    TarvolimiaCardLabel3 =
+        AddCaption(this, QStringLiteral("TarvolimiaCardLabel3"), QStringLiteral("Poszukiwana fraza"), QPoint(8, 375));
+    TarvolimiaCardEdit3 = AddEdit(this, QStringLiteral("TarvolimiaCardEdit3"), QRect(110, 372, 476, 21), kPhraseLength);
+
+    TarvolimiaCardAdd = new ImageButton(this, QStringLiteral("TarvolimiaCardAdd"), QStringLiteral("Add"),
+                                        QStringLiteral("Utwórz"), QPoint(8, 403), QPoint(38, 411));
+    TarvolimiaCardCorect = new ImageButton(this, QStringLiteral("TarvolimiaCardCorect"), QStringLiteral("Corect"),
+                                           QStringLiteral("Popraw"), QPoint(90, 403), QPoint(120, 411));
+    TarvolimiaCardPrint = new ImageButton(this, QStringLiteral("TarvolimiaCardPrint"), QStringLiteral("Print"),
+                                          QStringLiteral("Drukuj"), QPoint(172, 403), QPoint(202, 411));
+    TarvolimiaCardDelete = new ImageButton(this, QStringLiteral("TarvolimiaCardDelete"), QStringLiteral("Delete"),
+                                           QStringLiteral("Usuń"), QPoint(506, 403), QPoint(536, 411));
+    TarvolimiaCardBevel9 = AddBevel(this, QStringLiteral("TarvolimiaCardBevel9"), QRect(8, 433, 578, 2));
+    TarvolimiaCardClose = new ImageButton(this, QStringLiteral("TarvolimiaCardClose"), QStringLiteral("Cancel"),
+                                          QStringLiteral("Zamknij"), QPoint(506, 441), QPoint(536, 450));
+    TarvolimiaCardStartTimer = AddStartTimer(QStringLiteral("TarvolimiaCardStartTimer"));
+
+    setTabOrder(TarvolimiaCardHelpText, TarvolimiaCardEdit1);
+    setTabOrder(TarvolimiaCardEdit1, TarvolimiaCardEdit2);
+    setTabOrder(TarvolimiaCardEdit2, TarvolimiaCardEdit3);
+
+    connect(TarvolimiaCardEdit1, &QComboBox::currentIndexChanged, this,
+            &TTarvolimiaCardForm::TarvolimiaCardEdit1Change);
+    connect(TarvolimiaCardEdit2, &QListWidget::itemSelectionChanged, this,
+            &TTarvolimiaCardForm::TarvolimiaCardEdit2Click);
+    connect(TarvolimiaCardEdit3, &QLineEdit::textChanged, this, &TTarvolimiaCardForm::TarvolimiaCardEdit3Change);
+    connect(TarvolimiaCardAdd, &ImageButton::Clicked, this, &TTarvolimiaCardForm::TarvolimiaCardAddImageClick);
+    connect(TarvolimiaCardCorect, &ImageButton::Clicked, this, &TTarvolimiaCardForm::TarvolimiaCardCorectImageClick);
+    connect(TarvolimiaCardPrint, &ImageButton::Clicked, this, &TTarvolimiaCardForm::TarvolimiaCardPrintImageClick);
+    connect(TarvolimiaCardDelete, &ImageButton::Clicked, this, &TTarvolimiaCardForm::TarvolimiaCardDeleteImageClick);
+    connect(TarvolimiaCardClose, &ImageButton::Clicked, this, &TTarvolimiaCardForm::TarvolimiaCardCloseImageClick);
+}
+
+TTarvolimiaCardForm::~TTarvolimiaCardForm() = default;
+
+int TTarvolimiaCardForm::OpenCardEditor(const CardEditorInputs &inputs, QString &cardId)
+{
+    TTarvolimiaCardEditForm editor;
+    editor.CardEditMode = inputs.CardEditMode;
+    editor.ViewOnly = inputs.ViewOnly;
+    editor.FirmId = inputs.FirmId;
+    editor.FirmName = inputs.FirmName;
+    editor.FormId = inputs.FormId;
+    editor.FormName = inputs.FormName;
+    editor.ProfilId = inputs.ProfilId;
+    editor.ProfilName = inputs.ProfilName;
+    editor.CardId = inputs.CardId;
+    editor.CardName = inputs.CardName;
+    const int result = ExecModal(this, editor);
+    cardId = editor.CardId;
+    return result;
+}
+
+namespace
+{
+
+template <class List> bool PickWith(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+{
+    List list;
+    if (!PickFromList(opener, list, preselectId))
+        return false;
+    id = list.SelectedId;
+    name = list.SelectedName;
+    return true;
+}
+
+} // namespace
+
+bool TTarvolimiaCardForm::PickFirm(const QString &preselectId, QString &id, QString &name)
+{
+    return PickWith<TTarvolimiaFirmForm>(this, preselectId, id, name);
+}
+
+bool TTarvolimiaCardForm::PickTemplate(const QString &preselectId, QString &id, QString &name)
+{
+    return PickWith<TTarvolimiaFormForm>(this, preselectId, id, name);
+}
+
+bool TTarvolimiaCardForm::PickProfile(const QString &preselectId, QString &id, QString &name)
+{
+    return PickWith<TTarvolimiaProfilForm>(this, preselectId, id, name);
+}
+
+void TTarvolimiaCardForm::FormShow()
+{
+    Choices = CardChoices();
+    ChosenFirmId.clear();
+    ChosenFirmName.clear();
+    ChosenTemplateId.clear();
+    ChosenTemplateName.clear();
+    ChosenProfileId.clear();
+    ChosenProfileName.clear();
+    BeginFormShow();
+    Busy = true;
+    TarvolimiaCardEdit1->clear();
+    TarvolimiaCardEdit2->clear();
+    TarvolimiaCardEdit3->clear();
+    Busy = false;
+    EndFormShow(TarvolimiaCardEdit2);
+}
+
+bool TTarvolimiaCardForm::FormCloseQuery()
+{
+    return TarvolimiaCardClose->IsEnabled();
+}
+
+bool TTarvolimiaCardForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TarvolimiaCardEdit2 && event->type() == QEvent::KeyRelease)
+        TarvolimiaCardEdit2KeyUp();
+    return ConventionDialog::eventFilter(watched, event);
+}
+
+void TTarvolimiaCardForm::StartTimerWork()
+{
+    LoadFirmFilter();
+    FillFirmFilter();
+    LoadCards();
+    FilterCards();
+    LoadChoices();
+    TarvolimiaCardEdit2->setFocus();
+}
+
+void TTarvolimiaCardForm::LoadFirmFilter()
+{
+    Busy = true;
+    FirmRows.clear();
+    if (ScanCompanies(FirmRows).AllFailed())
+        ShowCriticalError(this);
+    Busy = false;
+}
+
+void TTarvolimiaCardForm::FillFirmFilter()
+{
+    Busy = true;
+    std::vector<int> order(FirmRows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    SortByPolishName(order.begin(), order.end(),
+                     [this](int row) -> const QString & { return FirmRows[static_cast<std::size_t>(row)].name; });
+    TarvolimiaCardEdit1->clear();
+    TarvolimiaCardEdit1->addItem(QStringLiteral("Wszystkie firmy"), kAllFirms);
+    for (const int row : order)
+        TarvolimiaCardEdit1->addItem(FirmRows[static_cast<std::size_t>(row)].name, row);
+    TarvolimiaCardEdit1->setCurrentIndex(0);
+    Busy = false;
+}
+
+void TTarvolimiaCardForm::LoadCards()
+{
+    Busy = true;
+    std::vector<CardRow> rows;
+    const FolderScanResult scan = ScanCards(rows);
+    CardRows.clear();
+    CardRows.reserve(rows.size());
+    // The search key of every name is made here once, so a keystroke in the phrase only compares keys.
+    for (CardRow &row : rows) {
+        QString key = NormalizeKey(row.name);
+        CardRows.push_back(CardEntry{std::move(row), std::move(key)});
+    }
+    CardOrder.resize(CardRows.size());
+    for (std::size_t i = 0; i < CardOrder.size(); ++i)
+        CardOrder[i] = static_cast<int>(i);
+    SortByPolishName(CardOrder.begin(), CardOrder.end(),
+                     [this](int row) -> const QString & { return CardRows[static_cast<std::size_t>(row)].row.name; });
+    if (scan.AllFailed())
+        ShowCriticalError(this);
+    Busy = false;
+}
+
+QString TTarvolimiaCardForm::FilterFirmId() const
+{
+    const int row = TarvolimiaCardEdit1->currentIndex() >= 0 ? TarvolimiaCardEdit1->currentData().toInt() : kAllFirms;
+    if (row < 0 || row >= static_cast<int>(FirmRows.size()))
+        return QString();
+    return TrimText(FirmRows[static_cast<std::size_t>(row)].id);
+}
+
+void TTarvolimiaCardForm::FilterCards()
+{
+    Busy = true;
+    const QString key = NormalizeKey(TrimText(TarvolimiaCardEdit3->text()));
+    const QString firmId = FilterFirmId();
+    TarvolimiaCardEdit2->setUpdatesEnabled(false);
+    TarvolimiaCardEdit2->clear();
+    for (const int index : CardOrder) {
+        const CardEntry &card = CardRows[static_cast<std::size_t>(index)];
+        // Company ids are listed lower-cased, as file names give them; a card may hold its company's id in
+        // another case.
+        if (!firmId.isEmpty() && LowerAscii(card.row.firmId) != firmId)
+            continue;
+        if (!key.isEmpty() && !card.key.contains(key))
+            continue;
+        auto *item = new QListWidgetItem(card.row.name);
+        item->setData(Qt::UserRole, index);
+        TarvolimiaCardEdit2->addItem(item);
+    }
+    if (TarvolimiaCardEdit2->count() > 0)
+        TarvolimiaCardEdit2->setCurrentRow(0);
+    TarvolimiaCardEdit2->setUpdatesEnabled(true);
+    Busy = false;
+}
+
+void TTarvolimiaCardForm::LoadChoices()
+{
+    Busy = true;
+    if (!ScanCardChoices(Choices)) {
+        for (const RecordChoice *choice : {&Choices.firms, &Choices.templates, &Choices.profiles}) {
+            if (choice->unreadable)
+                ShowCriticalError(this);
+        }
+    }
+    Busy = false;
+}
+
+const TTarvolimiaCardForm::CardEntry *TTarvolimiaCardForm::SelectedCard() const
+{
+    const QList<QListWidgetItem *> items = TarvolimiaCardEdit2->selectedItems();
+    if (items.isEmpty())
+        return nullptr;
+    const auto row = items.first()->data(Qt::UserRole).toUInt();
+    return row < CardRows.size() ? &CardRows[row] : nullptr;
+}
+
+void TTarvolimiaCardForm::SetButtons()
+{
+    const int firmRow =
+        TarvolimiaCardEdit1->currentIndex() >= 0 ? TarvolimiaCardEdit1->currentData().toInt() : kAllFirms;
+    if (firmRow >= 0 && firmRow < static_cast<int>(FirmRows.size())) {
+        ChosenFirmName = FirmRows[static_cast<std::size_t>(firmRow)].name;
+        ChosenFirmId = TrimText(FirmRows[static_cast<std::size_t>(firmRow)].id);
+    } else {
+        ChosenFirmName.clear();
+        ChosenFirmId.clear();
+    }
+    const bool hasSelection = SelectedCard() != nullptr;
+    TarvolimiaCardAdd->SetEnabled(true);
+    TarvolimiaCardCorect->SetEnabled(hasSelection);
+    TarvolimiaCardPrint->SetEnabled(hasSelection);
+    TarvolimiaCardDelete->SetEnabled(AppSettings.CardDelete != 0 && hasSelection);
+    TarvolimiaCardClose->SetEnabled(true);
+}
+
+void TTarvolimiaCardForm::TarvolimiaCardEdit1Change()
+{
+    if (!isVisible() || Busy)
+        return;
+    FilterCards();
+    TarvolimiaCardEdit3->clear();
+    UpdateButtons();
+}
+
+void TTarvolimiaCardForm::TarvolimiaCardEdit2Click()
+{
+    if (isVisible() && !Busy)
+        UpdateButtons();
+}
+
+void TTarvolimiaCardForm::TarvolimiaCardEdit2KeyUp()
+{
+    if (isVisible() && !Busy)
+        UpdateButtons();
+}
+
+void TTarvolimiaCardForm::TarvolimiaCardEdit3Change()
+{
+    if (!isVisible() || Busy)
+        return;
+    FilterCards();
+    UpdateButtons();
+}
+
+bool TTarvolimiaCardForm::Allowed(int code)
+{
+    ResetLabelFonts();
+    if (RequireRight(this, code))
+        return true;
+    UpdateButtons();
+    return false;
+}
+
+void TTarvolimiaCardForm::Reselect(const QString &cardId)
+{
+    // The exact id: another card's id never contains this one by chance, as a substring search would allow.
+    const QString id = LowerAscii(TrimText(cardId));
+    const auto found =
+        std::find_if(CardRows.begin(), CardRows.end(), [&id](const CardEntry &card) { return card.row.id == id; });
+    if (id.isEmpty() || found == CardRows.end())
+        return;
+    const auto index = static_cast<uint>(found - CardRows.begin());
+    for (int i = 0; i < TarvolimiaCardEdit2->count(); ++i) {
+        if (TarvolimiaCardEdit2->item(i)->data(Qt::UserRole).toUInt() == index) {
+            Busy = true;
+            TarvolimiaCardEdit2->setCurrentRow(i);
+            Busy = false;
+            return;
+        }
+    }
+}
+
+bool TTarvolimiaCardForm::Choose(const RecordChoice &choice, quint8 viewSwitch, PickList pick, QString &id,
+                                 QString &name)
+{
+    if (choice.TakesSole(viewSwitch)) {
+        id = choice.soleId;
+        name = choice.soleName;
+        return true;
+    }
+    // The last choice is offered first; a cancelled pick leaves it chosen.
+    QString pickedId;
+    QString pickedName;
+    if (!(this->*pick)(id, pickedId, pickedName))
+        return false;
+    id = pickedId;
+    name = pickedName;
+    return true;
+}
+
+int TTarvolimiaCardForm::OpenEditorFor(int mode, const QString &cardId)
+{
+    CardEditorInputs inputs;
+    inputs.CardEditMode = mode;
+    inputs.ViewOnly = mode == 2 ? 1 : 0;
+    inputs.CardId = cardId;
+    QString editorId = cardId;
+    return OpenCardEditor(inputs, editorId);
+}
+
+void TTarvolimiaCardForm::TarvolimiaCardAddImageClick()
+{
+    if (!Allowed(kRights.Create()))
+        return;
+    // A company selected in the filter is taken as it is; otherwise the only one, unless its list is to be shown.
+    if (ChosenFirmId.isEmpty() &&
+        !Choose(Choices.firms, AppSettings.FirmView, &TTarvolimiaCardForm::PickFirm, ChosenFirmId, ChosenFirmName)) {
+        UpdateButtons();
+        return;
+    }
+    if (!Choose(Choices.templates, AppSettings.FormView, &TTarvolimiaCardForm::PickTemplate, ChosenTemplateId,
+                ChosenTemplateName) ||
+        !Choose(Choices.profiles, AppSettings.ProfilView, &TTarvolimiaCardForm::PickProfile, ChosenProfileId,
+                ChosenProfileName)) {
+        UpdateButtons();
+        return;
+    }
+
+    CardEditorInputs inputs;
+    inputs.FirmId = ChosenFirmId;
+    inputs.FirmName = ChosenFirmName;
+    inputs.FormId = ChosenTemplateId;
+    inputs.FormName = ChosenTemplateName;
+    inputs.ProfilId = ChosenProfileId;
+    inputs.ProfilName = ChosenProfileName;
+    QString cardId;
+    if (OpenCardEditor(inputs, cardId) == 1) {
+        LoadCards();
+        FilterCards();
+        Reselect(cardId);
+    }
+    UpdateButtons();
+}
+
+void TTarvolimiaCardForm::TarvolimiaCardCorectImageClick()
+{
+    if (!Allowed(kRights.Correct()))
+        return;
+    const CardEntry *card = SelectedCard();
+    if (!card)
+        return;
+    const QString id = card->row.id;
+    if (OpenEditorFor(0, id) == 1) {
+        LoadCards();
+        FilterCards();
+        Reselect(id);
+    }
+    UpdateButtons();
+}
+
+void TTarvolimiaCardForm::TarvolimiaCardPrintImageClick()
+{
+    if (!Allowed(kRights.Pick()))
+        return;
+    if (const CardEntry *card = SelectedCard())
+        OpenEditorFor(2, card->row.id);
+    UpdateButtons();
+}
+
+void TTarvolimiaCardForm::TarvolimiaCardDeleteImageClick()
+{
+    if (!Allowed(kRights.Delete()))
+        return;
+    const CardEntry *card = SelectedCard();
+    if (!card)
+        return;
+    const QString id = card->row.id;
+    if (AskQuestion(this, kDeleteQuestion)) {
+        // The card's own file, found whatever the case of its name, never one built from a guessed name.
+        if (!WriteDeletedCard(id))
+            ShowCriticalError(this);
+        LoadCards();
+        FilterCards();
+    }
+    UpdateButtons();
+}
+
+void TTarvolimiaCardForm::TarvolimiaCardCloseImageClick()
+{
+    DialogResult = 0;
+    close();
+}

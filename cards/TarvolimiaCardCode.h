@@ -1,0 +1,136 @@
+#pragma once
+
+// The card list: every live card by name, filtered by company and by a search phrase, with "Utwórz", "Popraw",
+// "Drukuj", "Usuń" and "Zamknij". The main window opens it behind its base right; the buttons ask for theirs.
+//
+// "Utwórz" takes the company selected in the filter, and the only company, template and profile when their view
+// switch is off; otherwise it asks through the pick lists. The card editor and the three pick lists are opened
+// through the virtual functions below.
+
+#include "cards/CardChoices.h"
+#include "cards/CardFiles.h"
+#include "core/ui/ConventionDialog.h"
+
+#include <QString>
+
+#include <vector>
+
+class ImageButton;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class StartTimer;
+
+namespace Platform
+{
+class ChoiceCombo;
+class ReadOnlyMemo;
+} // namespace Platform
+
+// The card editor's inputs as the card list sets them.
+struct CardEditorInputs
+{
+    int CardEditMode = 0; // 0 create or correct, 2 print and close
+    int ViewOnly = 0;
+    QString FirmId;
+    QString FirmName;
+    QString FormId;
+    QString FormName;
+    QString ProfilId;
+    QString ProfilName;
+    QString CardId; // empty for a new card
+    QString CardName;
+};
+
+class TTarvolimiaCardForm : public ConventionDialog
+{
+    Q_OBJECT
+
+public:
+    TTarvolimiaCardForm();
+    ~TTarvolimiaCardForm() override;
+
+    // The company selected in the filter (empty for "Wszystkie firmy"), and while a card is made the one chosen for
+    // it; the template and profile chosen for the last card made while the window is open.
+    QString ChosenFirmId;
+    QString ChosenFirmName;
+    QString ChosenTemplateId;
+    QString ChosenTemplateName;
+    QString ChosenProfileId;
+    QString ChosenProfileName;
+
+    QLabel *TarvolimiaCardImage1;
+    QFrame *TarvolimiaCardBevel1;
+    Platform::ReadOnlyMemo *TarvolimiaCardHelpText;
+    QFrame *TarvolimiaCardBevel2;
+    QLabel *TarvolimiaCardLabel1;
+    Platform::ChoiceCombo *TarvolimiaCardEdit1;
+    QListWidget *TarvolimiaCardEdit2;
+    QLabel *TarvolimiaCardLabel3;
+    QLineEdit *TarvolimiaCardEdit3;
+    QFrame *TarvolimiaCardBevel9;
+    ImageButton *TarvolimiaCardAdd;
+    ImageButton *TarvolimiaCardCorect;
+    ImageButton *TarvolimiaCardPrint;
+    ImageButton *TarvolimiaCardDelete;
+    ImageButton *TarvolimiaCardClose;
+    StartTimer *TarvolimiaCardStartTimer;
+
+protected:
+    // Runs the card editor modally over this window and returns its DialogResult; cardId receives the editor's
+    // CardId (a new card's id after its save).
+    virtual int OpenCardEditor(const CardEditorInputs &inputs, QString &cardId);
+
+    // The pick lists of companies, templates and profiles (pick protocol): true when the user picked an entry,
+    // which id and name then hold.
+    virtual bool PickFirm(const QString &preselectId, QString &id, QString &name);
+    virtual bool PickTemplate(const QString &preselectId, QString &id, QString &name);
+    virtual bool PickProfile(const QString &preselectId, QString &id, QString &name);
+
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void SetButtons() override;
+    void StartTimerWork() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // A listed card and its search key, made once when the cards are read.
+    struct CardEntry
+    {
+        CardRow row;
+        QString key;
+    };
+
+    void TarvolimiaCardEdit1Change();
+    void TarvolimiaCardEdit2Click();
+    void TarvolimiaCardEdit2KeyUp();
+    void TarvolimiaCardEdit3Change();
+    void TarvolimiaCardAddImageClick();
+    void TarvolimiaCardCorectImageClick();
+    void TarvolimiaCardPrintImageClick();
+    void TarvolimiaCardDeleteImageClick();
+    void TarvolimiaCardCloseImageClick();
+
+    void LoadFirmFilter();
+    void FillFirmFilter();
+    void LoadCards();
+    void FilterCards();
+    void LoadChoices();
+
+    bool Allowed(int code);
+    // The company of the selected filter item; empty for "Wszystkie firmy".
+    QString FilterFirmId() const;
+    const CardEntry *SelectedCard() const;
+    void Reselect(const QString &cardId);
+    int OpenEditorFor(int mode, const QString &cardId);
+    using PickList = bool (TTarvolimiaCardForm::*)(const QString &, QString &, QString &);
+    // The sole record of its kind, or the one picked from its list; false when the pick was cancelled.
+    bool Choose(const RecordChoice &choice, quint8 viewSwitch, PickList pick, QString &id, QString &name);
+
+    bool Busy = false;
+    std::vector<EntryRow> FirmRows;
+    std::vector<CardEntry> CardRows;
+    std::vector<int> CardOrder; // CardRows in Polish order of their names
+    CardChoices Choices;
+};

@@ -1,0 +1,52 @@
+#include "cards/TarvolimiaCardEditLineCode.h"
+
+#include "core/ProgramState.h"
+#include "core/UserEditing.h"
+#include "core/ui/ImageButton.h"
+#include "core/ui/WindowParts.h"
+#include "platform/ui/ReadOnlyMemo.h"
+
+#include <QLineEdit>
+
+namespace
+{
+
+constexpr int kTextLength = 256;
+
+} // namespace
+
+TTarvolimiaCardEditLineForm::TTarvolimiaCardEditLineForm()
+    : CardFieldDialog({QStringLiteral("TarvolimiaCardEditLine"), 594, 138, CardFieldEditCaption(),
+                       QStringLiteral("Card"), CardFieldEditHelpText(), true, QPoint(395, 107), QPoint(494, 107)})
+{
+    TarvolimiaCardEditLineLabel1 = AddCaption(this, Name("Label1"), QStringLiteral("Tekst"), QPoint(8, 75));
+    TarvolimiaCardEditLineEdit = AddLimitedEdit("Edit", QRect(70, 72, 516, 21), kTextLength);
+    setTabOrder(HelpText, TarvolimiaCardEditLineEdit);
+    connect(TarvolimiaCardEditLineEdit, &QLineEdit::textChanged, this,
+            &TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineEditChange);
+    connect(Ok, &ImageButton::Clicked, this, &TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineOkImageClick);
+}
+
+void TTarvolimiaCardEditLineForm::FormShow()
+{
+    BeginFormShow();
+    Busy = true;
+    ShowText(TarvolimiaCardEditLineEdit, FieldText, kTextLength);
+    TarvolimiaCardEditLineEdit->setEnabled(true);
+    Busy = false;
+    EndFormShow(TarvolimiaCardEditLineEdit);
+}
+
+void TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineEditChange()
+{
+    if (isVisible() && !Busy)
+        UpdateButtons();
+}
+
+void TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineOkImageClick()
+{
+    // A TAB, CR or LF pasted in would split the field once it is stored inside a TAB-separated value.
+    FieldText = StoredFieldText(TarvolimiaCardEditLineEdit->text(), true);
+    DialogResult = 1;
+    close();
+}
