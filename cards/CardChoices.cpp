@@ -37,3 +37,19 @@ bool ScanCardChoices(CardChoices &choices)
     choices.profiles = ChoiceOf(rows, profiles);
     return !choices.firms.unreadable && !choices.templates.unreadable && !choices.profiles.unreadable;
 }
+
+bool ChooseRecord(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick, QString &id, QString &name)
+{
+    if (choice.TakesSole(viewSwitch)) {
+        id = choice.soleId;
+        name = choice.soleName;
+        return true;
+    }
+    QString pickedId;
+    QString pickedName;
+    if (!pick(id, pickedId, pickedName))
+        return false;
+    id = pickedId;
+    name = pickedName;
+    return true;
+}

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct RecordChoice
 {
     int count = 0;           // live records with a name
@@ -28,3 +30,11 @@ struct CardChoices
 // Scans the company, template and profile folders. False when some kind's files could all not be read (its
 // unreadable is then set and its count 0); the caller shows the critical error for each such kind.
 bool ScanCardChoices(CardChoices &choices);
+
+// Opens a pick list with preselectId offered first: true when the user picked an entry, whose id and name then hold
+// it.
+using PickRecord = std::function<bool(const QString &preselectId, QString &id, QString &name)>;
+
+// The record a new card is made of: the sole one when choice takes it, otherwise the one picked, with the present
+// choice (id) preselected. False when the pick was cancelled; id and name then keep the present choice.
+bool ChooseRecord(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick, QString &id, QString &name);

@@ -1,11 +1,5 @@
 #include "cards/TarvolimiaCardCode.h"
 
-#include "cards/TarvolimiaCardEditCode.h"
-#include "cards/TarvolimiaFirmCode.h"
-#include "cards/TarvolimiaFormCode.h"
-#include "core/ui/WindowOpening.h"
-#include "dictionaries/TarvolimiaProfilCode.h"
-
 #include "cards/CompanyFiles.h"
 #include "core/Config.h"
 #include "core/Helpers.h"
@@ -25,6 +19,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -100,50 +95,23 @@ TTarvolimiaCardForm::~TTarvolimiaCardForm() = default;
 
 int TTarvolimiaCardForm::OpenCardEditor(const CardEditorInputs &inputs, QString &cardId)
 {
-    TTarvolimiaCardEditForm editor;
-    editor.CardEditMode = inputs.CardEditMode;
-    editor.ViewOnly = inputs.ViewOnly;
-    editor.FirmId = inputs.FirmId;
-    editor.FirmName = inputs.FirmName;
-    editor.FormId = inputs.FormId;
-    editor.FormName = inputs.FormName;
-    editor.ProfilId = inputs.ProfilId;
-    editor.ProfilName = inputs.ProfilName;
-    editor.CardId = inputs.CardId;
-    editor.CardName = inputs.CardName;
-    const int result = ExecModal(this, editor);
-    cardId = editor.CardId;
-    return result;
+    QString cardName;
+    return RunCardEditor(this, inputs, cardId, cardName);
 }
-
-namespace
-{
-
-template <class List> bool PickWith(QWidget *opener, const QString &preselectId, QString &id, QString &name)
-{
-    List list;
-    if (!PickFromList(opener, list, preselectId))
-        return false;
-    id = list.SelectedId;
-    name = list.SelectedName;
-    return true;
-}
-
-} // namespace
 
 bool TTarvolimiaCardForm::PickFirm(const QString &preselectId, QString &id, QString &name)
 {
-    return PickWith<TTarvolimiaFirmForm>(this, preselectId, id, name);
+    return PickCompany(this, preselectId, id, name);
 }
 
 bool TTarvolimiaCardForm::PickTemplate(const QString &preselectId, QString &id, QString &name)
 {
-    return PickWith<TTarvolimiaFormForm>(this, preselectId, id, name);
+    return PickCardTemplate(this, preselectId, id, name);
 }
 
 bool TTarvolimiaCardForm::PickProfile(const QString &preselectId, QString &id, QString &name)
 {
-    return PickWith<TTarvolimiaProfilForm>(this, preselectId, id, name);
+    return PickCompetenceProfile(this, preselectId, id, name);
 }
 
 void TTarvolimiaCardForm::FormShow()
@@ -269,12 +237,7 @@ void TTarvolimiaCardForm::FilterCards()
 void TTarvolimiaCardForm::LoadChoices()
 {
     Busy = true;
-    if (!ScanCardChoices(Choices)) {
-        for (const RecordChoice *choice : {&Choices.firms, &Choices.templates, &Choices.profiles}) {
-            if (choice->unreadable)
-                ShowCriticalError(this);
-        }
-    }
+    LoadCardChoices(this, Choices);
     Busy = false;
 }
 
@@ -363,24 +326,6 @@ void TTarvolimiaCardForm::Reselect(const QString &cardId)
     }
 }
 
-bool TTarvolimiaCardForm::Choose(const RecordChoice &choice, quint8 viewSwitch, PickList pick, QString &id,
-                                 QString &name)
-{
-    if (choice.TakesSole(viewSwitch)) {
-        id = choice.soleId;
-        name = choice.soleName;
-        return true;
-    }
-    // The last choice is offered first; a cancelled pick leaves it chosen.
-    QString pickedId;
-    QString pickedName;
-    if (!(this->*pick)(id, pickedId, pickedName))
-        return false;
-    id = pickedId;
-    name = pickedName;
-    return true;
-}
-
 int TTarvolimiaCardForm::OpenEditorFor(int mode, const QString &cardId)
 {
     CardEditorInputs inputs;
@@ -397,14 +342,17 @@ void TTarvolimiaCardForm::TarvolimiaCardAddImageClick()
         return;
     // A company selected in the filter is taken as it is; otherwise the only one, unless its list is to be shown.
     if (ChosenFirmId.isEmpty() &&
-        !Choose(Choices.firms, AppSettings.FirmView, &TTarvolimiaCardForm::PickFirm, ChosenFirmId, ChosenFirmName)) {
+        !ChooseRecord(Choices.firms, AppSettings.FirmView, std::bind_front(&TTarvolimiaCardForm::PickFirm, this),
+                      ChosenFirmId, ChosenFirmName)) {
         UpdateButtons();
         return;
     }
-    if (!Choose(Choices.templates, AppSettings.FormView, &TTarvolimiaCardForm::PickTemplate, ChosenTemplateId,
-                ChosenTemplateName) ||
-        !Choose(Choices.profiles, AppSettings.ProfilView, &TTarvolimiaCardForm::PickProfile, ChosenProfileId,
-                ChosenProfileName)) {
+    // The last template and profile are offered first; a cancelled pick leaves them chosen.
+    if (!ChooseRecord(Choices.templates, AppSettings.FormView,
+                      std::bind_front(&TTarvolimiaCardForm::PickTemplate, this), ChosenTemplateId,
+                      ChosenTemplateName) ||
+        !ChooseRecord(Choices.profiles, AppSettings.ProfilView,
+                      std::bind_front(&TTarvolimiaCardForm::PickProfile, this), ChosenProfileId, ChosenProfileName)) {
         UpdateButtons();
         return;
     }

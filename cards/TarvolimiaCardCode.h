@@ -9,6 +9,7 @@
 
 #include "cards/CardChoices.h"
 #include "cards/CardFiles.h"
+#include "cards/CardWindowOpening.h"
 #include "core/ui/ConventionDialog.h"
 
 #include <QString>
@@ -27,21 +28,6 @@ namespace Platform
 class ChoiceCombo;
 class ReadOnlyMemo;
 } // namespace Platform
-
-// The card editor's inputs as the card list sets them.
-struct CardEditorInputs
-{
-    int CardEditMode = 0; // 0 create or correct, 2 print and close
-    int ViewOnly = 0;
-    QString FirmId;
-    QString FirmName;
-    QString FormId;
-    QString FormName;
-    QString ProfilId;
-    QString ProfilName;
-    QString CardId; // empty for a new card
-    QString CardName;
-};
 
 class TTarvolimiaCardForm : public ConventionDialog
 {
@@ -124,9 +110,6 @@ private:
     const CardEntry *SelectedCard() const;
     void Reselect(const QString &cardId);
     int OpenEditorFor(int mode, const QString &cardId);
-    using PickList = bool (TTarvolimiaCardForm::*)(const QString &, QString &, QString &);
-    // The sole record of its kind, or the one picked from its list; false when the pick was cancelled.
-    bool Choose(const RecordChoice &choice, quint8 viewSwitch, PickList pick, QString &id, QString &name);
 
     bool Busy = false;
     std::vector<EntryRow> FirmRows;

@@ -1,0 +1,68 @@
+#include "cards/CardWindowOpening.h"
+
+#include "cards/TarvolimiaCardEditCode.h"
+#include "cards/TarvolimiaFirmCode.h"
+#include "cards/TarvolimiaFormCode.h"
+#include "core/ui/CommonDialogs.h"
+#include "core/ui/EntryListForm.h"
+#include "core/ui/WindowOpening.h"
+#include "dictionaries/TarvolimiaProfilCode.h"
+
+namespace
+{
+
+template <class List> bool PickWith(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+{
+    List list;
+    if (!PickFromList(opener, list, preselectId))
+        return false;
+    id = list.SelectedId;
+    name = list.SelectedName;
+    return true;
+}
+
+} // namespace
+
+int RunCardEditor(QWidget *opener, const CardEditorInputs &inputs, QString &cardId, QString &cardName)
+{
+    TTarvolimiaCardEditForm editor;
+    editor.CardEditMode = inputs.CardEditMode;
+    editor.ViewOnly = inputs.ViewOnly;
+    editor.FirmId = inputs.FirmId;
+    editor.FirmName = inputs.FirmName;
+    editor.FormId = inputs.FormId;
+    editor.FormName = inputs.FormName;
+    editor.ProfilId = inputs.ProfilId;
+    editor.ProfilName = inputs.ProfilName;
+    editor.CardId = inputs.CardId;
+    editor.CardName = inputs.CardName;
+    const int result = ExecModal(opener, editor);
+    cardId = editor.CardId;
+    cardName = editor.CardName;
+    return result;
+}
+
+bool PickCompany(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+{
+    return PickWith<TTarvolimiaFirmForm>(opener, preselectId, id, name);
+}
+
+bool PickCardTemplate(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+{
+    return PickWith<TTarvolimiaFormForm>(opener, preselectId, id, name);
+}
+
+bool PickCompetenceProfile(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+{
+    return PickWith<TTarvolimiaProfilForm>(opener, preselectId, id, name);
+}
+
+void LoadCardChoices(QWidget *window, CardChoices &choices)
+{
+    if (ScanCardChoices(choices))
+        return;
+    for (const RecordChoice *choice : {&choices.firms, &choices.templates, &choices.profiles}) {
+        if (choice->unreadable)
+            ShowCriticalError(window);
+    }
+}
