@@ -27,6 +27,7 @@
 #include "shell/TarvolimiaConfigCode.h"
 #include "shell/TarvolimiaLoginCode.h"
 #include "shell/TarvolimiaSetupCode.h"
+#include "shell/TarvolimiaStartCode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -492,7 +493,11 @@ void TTarvolimiaMainForm::OpenHelpPage(const QString &page)
 }
 
 // The quick-start wizard; no fields.
-void TTarvolimiaMainForm::OpenQuickStart() {}
+void TTarvolimiaMainForm::OpenQuickStart()
+{
+    TTarvolimiaStartForm wizard;
+    ExecModal(this, wizard);
+}
 
 void TTarvolimiaMainForm::OpenCardList()
 {

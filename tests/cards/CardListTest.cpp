@@ -108,29 +108,6 @@ protected:
         return id;
     }
 
-    static QString NewFirm(const QString &name)
-    {
-        QString id;
-        EXPECT_TRUE(WriteNewCompany(id, CompanyRecord{StoredText::FromText(name), StoredText()}));
-        return id;
-    }
-
-    static QString NewTemplate(const QString &name)
-    {
-        QString id;
-        EXPECT_TRUE(WriteNewTemplate(id, TemplateRecord{StoredText::FromText(name), {"1100"}, StoredText()}));
-        return id;
-    }
-
-    static QString NewProfile(const QString &name)
-    {
-        QString id;
-        ProfileRecord record;
-        record.name = StoredText::FromText(name);
-        EXPECT_TRUE(WriteNewProfile(id, record));
-        return id;
-    }
-
     // Opens the list, waits for its start timer, runs act, closes it.
     static void Run(TestCardList &list, const std::function<void(TestCardList &)> &act)
     {

@@ -1,10 +1,14 @@
 #pragma once
 
-// File helpers of the card tests: raw bytes in and out, and record files laid out as the store writes them.
+// File helpers of the card tests: raw bytes in and out, record files laid out as the store writes them, and the
+// live records a card is made of.
 
+#include "cards/CompanyFiles.h"
+#include "cards/TemplateFiles.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
+#include "dictionaries/ProfileFiles.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -63,4 +67,28 @@ inline QByteArray StandardSequenceBytes(const QString &path, const QString &elem
     EXPECT_TRUE(SaveXmlLines(path, lines));
     EXPECT_TRUE(ReformatXmlFile(path, 2));
     return ReadBytes(path);
+}
+
+// A live company, template (with the post name block) or profile; each returns its id.
+inline QString NewFirm(const QString &name)
+{
+    QString id;
+    EXPECT_TRUE(WriteNewCompany(id, CompanyRecord{StoredText::FromText(name), StoredText()}));
+    return id;
+}
+
+inline QString NewTemplate(const QString &name)
+{
+    QString id;
+    EXPECT_TRUE(WriteNewTemplate(id, TemplateRecord{StoredText::FromText(name), {"1100"}, StoredText()}));
+    return id;
+}
+
+inline QString NewProfile(const QString &name)
+{
+    QString id;
+    ProfileRecord record;
+    record.name = StoredText::FromText(name);
+    EXPECT_TRUE(WriteNewProfile(id, record));
+    return id;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/PageOpening.h"
 #include "platform/ui/ReadOnlyMemo.h"
 #include "shell/TarvolimiaAboutCode.h"
+#include "shell/TarvolimiaStartCode.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
@@ -69,6 +70,13 @@ private:
     void OpenAboutDialog() override { opened << QStringLiteral("About"); }
 };
 
+// The main window as the program makes it, in the test's folders.
+class ProgramMainForm : public TTarvolimiaMainForm
+{
+public:
+    ProgramMainForm() : TTarvolimiaMainForm(TestFolders()) {}
+};
+
 // The main window shown to a logged-in user, without its start-up sequence.
 template <class Form> std::unique_ptr<Form> ShowMainWindow(bool administrator, const QList<int> &rights)
 {
@@ -113,6 +121,22 @@ TEST(MainMenuTest, CardListWithoutMoreOptionsLeavesEveryMoreOptionOutOfReach)
     EXPECT_EQ(form->TarvolimiaMainPanelMainMenu->geometry(), form->rect());
     EXPECT_EQ(form->TarvolimiaMainPanelMoreMenu->width(), 0);
     EXPECT_EQ(form->opened, QStringList{QStringLiteral("CardList")});
+}
+
+TEST(MainMenuTest, QuickStartOpensTheWizardOverTheDimmedMainWindow)
+{
+    auto form = ShowMainWindow<ProgramMainForm>(false, {1200});
+    {
+        ModalDriver driver;
+        driver.Expect<TTarvolimiaStartForm>([&form](TTarvolimiaStartForm &wizard) {
+            EXPECT_EQ(WindowAlpha(form.get()), 128);
+            EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Wersja dla niecierpliwych - krok 1 z 4"));
+            ClickChild(wizard, QStringLiteral("TarvolimiaStartClose1Label"));
+        });
+        ClickEntry(*form, "MainMenuStart");
+        EXPECT_TRUE(driver.Done());
+    }
+    EXPECT_EQ(WindowAlpha(form.get()), 255);
 }
 
 TEST(MainMenuTest, AdministratorPassesEveryEntryWithoutRightsOfHisOwn)
