@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +242,29 @@ TEST_F(CardPrintingTest, PrintModeLoadsTheCardPrintsItAndCloses)
     // The template's blocks with the card's values.
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const PdfWord &w) { return w.text == Utf8("Główna"); }));
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const PdfWord &w) { return w.text == "NAZWA"; }));
+}
+
+TEST_F(CardPrintingTest, PrintModeWithTheDialogCancelledClosesWithoutPrinting)
+{
+    const QString id = SaveCardOf(QStringLiteral("Księgowa"), {1000, 1100}, Utf8("Główna księgowa"));
+    bool asked = false;
+    ModalDriver driver;
+    // The editor is left to its start timer, which loads the card, shows it and opens the print dialog.
+    driver.Expect<TTarvolimiaCardEditForm>(
+        [&](TTarvolimiaCardEditForm &) { EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)); });
+    driver.Expect<QPrintDialog>([&](QPrintDialog &dialog) {
+        asked = true;
+        // Over the card, loaded and named.
+        auto *form = qobject_cast<TTarvolimiaCardEditForm *>(dialog.parentWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->TarvolimiaCardEditEdit->text(), QStringLiteral("Księgowa"));
+        EXPECT_FALSE(form->FieldMap().empty());
+        dialog.reject();
+    });
+    PrintSavedCard(nullptr, id);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(DialogResult, 0);
 }
 
 TEST_F(CardPrintingTest, PrintModeAfterAFailedLoadPrintsNothing)
