@@ -98,6 +98,12 @@ int CardDrawing::BottomOf(int index) const
     }
 }
 
+bool CardDrawing::IsText(int index) const
+{
+    const Kind kind = ops_[static_cast<std::size_t>(index)].kind;
+    return kind == Kind::Text || kind == Kind::ClippedText;
+}
+
 void CardDrawing::Replay(int first, int count, Platform::Canvas &canvas, int dx, int dy) const
 {
     for (auto op = ops_.begin() + first; op != ops_.begin() + first + count; ++op) {
@@ -119,6 +125,50 @@ void CardDrawing::Replay(int first, int count, Platform::Canvas &canvas, int dx,
             canvas.ClippedText(op->x + dx, op->y + dy, fonts_[op->font], op->color, TextOf(*op), op->left + dx,
                                op->top + dy, op->right + dx, op->bottom + dy);
             break;
+        }
+    }
+}
+
+void CardDrawing::ReplayRows(int first, int count, Platform::Canvas &canvas, int from, int to, int dx, int dy) const
+{
+    for (auto op = ops_.begin() + first; op != ops_.begin() + first + count; ++op) {
+        switch (op->kind) {
+        case Kind::Box:
+        case Kind::Fill: {
+            const int top = std::max(op->top, from);
+            const int bottom = std::min(op->bottom, to);
+            if (top >= bottom)
+                break;
+            if (op->kind == Kind::Box)
+                canvas.CellBox(op->left + dx, top + dy, op->right + dx, bottom + dy, op->color, op->penWidth, op->back);
+            else
+                canvas.FillRect(op->left + dx, top + dy, op->right + dx, bottom + dy, op->color);
+            break;
+        }
+        case Kind::Line: {
+            if (op->top == op->bottom) {
+                if (op->top >= from && op->top <= to)
+                    canvas.Line(op->left + dx, op->top + dy, op->right + dx, op->bottom + dy, op->color, op->penWidth);
+                break;
+            }
+            const int top = std::max(std::min(op->top, op->bottom), from);
+            const int bottom = std::min(std::max(op->top, op->bottom), to);
+            if (top < bottom)
+                canvas.Line(op->left + dx, top + dy, op->right + dx, bottom + dy, op->color, op->penWidth);
+            break;
+        }
+        case Kind::Text:
+        case Kind::ClippedText: {
+            const int bottom = op->y + fonts_[op->font].height;
+            if (bottom <= from || bottom > to)
+                break;
+            if (op->kind == Kind::Text)
+                canvas.Text(op->x + dx, op->y + dy, fonts_[op->font], op->color, TextOf(*op));
+            else
+                canvas.ClippedText(op->x + dx, op->y + dy, fonts_[op->font], op->color, TextOf(*op), op->left + dx,
+                                   op->top + dy, op->right + dx, op->bottom + dy);
+            break;
+        }
         }
     }
 }

@@ -27,9 +27,15 @@ public:
     // The rows operation index touches; a text its font's cell high.
     int TopOf(int index) const;
     int BottomOf(int index) const;
+    bool IsText(int index) const;
 
     // Draws count operations from first on canvas, moved by (dx, dy).
     void Replay(int first, int count, Platform::Canvas &canvas, int dx = 0, int dy = 0) const;
+
+    // The part of those operations that lies in the rows from to to, for a unit split across pages: each cell cut
+    // at the two rows and framed again, and the texts whose cell ends below from and not below to, so every text
+    // falls into exactly one of the parts that rows cut at the same places make.
+    void ReplayRows(int first, int count, Platform::Canvas &canvas, int from, int to, int dx, int dy) const;
 
 private:
     enum class Kind : quint8

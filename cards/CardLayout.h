@@ -31,7 +31,7 @@ struct CardColours
     static CardColours FromSettings();
 };
 
-// A piece of the card that a page break never splits.
+// A piece of the card that a page break moves whole; only one taller than a page is split (CardPages.h).
 struct CardLayoutUnit
 {
     enum class Break

@@ -1,7 +1,10 @@
 #include "cards/TarvolimiaCardEditCode.h"
 
+#include "cards/CardFiles.h"
 #include "cards/CardImage.h"
+#include "cards/CardPrinting.h"
 #include "core/ProgramState.h"
+#include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/StartTimer.h"
 #include "core/ui/WindowParts.h"
@@ -99,6 +102,8 @@ TTarvolimiaCardEditForm::TTarvolimiaCardEditForm()
                                               QStringLiteral("Rezygnuj"), {585, 630}, {615, 638});
     connect(TarvolimiaCardEditClose, &ImageButton::Clicked, this,
             &TTarvolimiaCardEditForm::TarvolimiaCardEditCloseImageClick);
+    connect(TarvolimiaCardEditPrint, &ImageButton::Clicked, this,
+            &TTarvolimiaCardEditForm::TarvolimiaCardEditPrintImageClick);
 
     AddStartTimer(QStringLiteral("TarvolimiaCardEditStartTimer"));
     ArrangeControls();
@@ -135,9 +140,12 @@ void TTarvolimiaCardEditForm::FormShow()
 
 void TTarvolimiaCardEditForm::StartTimerWork()
 {
+    const bool loaded = CardEditMode != 2 || LoadCardFiles();
     ArrangeControls();
     PaintCard();
     TarvolimiaCardEditHelpText->setFocus();
+    if (CardEditMode == 2)
+        PrintAndClose(loaded);
 }
 
 void TTarvolimiaCardEditForm::SetButtons()
@@ -255,4 +263,39 @@ void TTarvolimiaCardEditForm::TarvolimiaCardEditCloseImageClick()
 {
     DialogResult = 0;
     close();
+}
+
+void TTarvolimiaCardEditForm::TarvolimiaCardEditPrintImageClick()
+{
+    ResetLabelFonts();
+    PrintCard(this, m_card);
+    UpdateButtons();
+}
+
+bool TTarvolimiaCardEditForm::LoadCardFiles()
+{
+    // Each runs also after another failed, as each fills what it can; the error is reported once.
+    bool loaded = LoadCard(m_card);
+    loaded = LoadTemplateFields(m_card) && loaded;
+    loaded = LoadProfileCompetences(m_card) && loaded;
+    CardName = m_card.CardName.Text();
+    TarvolimiaCardEditEdit->setText(CardName);
+    if (!loaded)
+        ShowCriticalError(this);
+    return loaded;
+}
+
+void TTarvolimiaCardEditForm::PrintAndClose(bool loaded)
+{
+    // After the start timer has set the buttons, so the card is shown before the print dialog opens. A card that
+    // did not load whole is not printed: the printout would lack what could not be read.
+    QMetaObject::invokeMethod(
+        this,
+        [this, loaded] {
+            if (loaded)
+                PrintCard(this, m_card);
+            DialogResult = 0;
+            close();
+        },
+        Qt::QueuedConnection);
 }

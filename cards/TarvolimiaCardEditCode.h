@@ -82,6 +82,12 @@ private:
     void TarvolimiaCardEditScrollBarScroll(int position);
     void TarvolimiaCardEditCloseImageClick();
 
+    // Printing: "Drukuj", and the print mode that loads the card, prints it and closes.
+    void TarvolimiaCardEditPrintImageClick();
+    // The card, its template's fields and its profile's competences; a failure is reported once.
+    bool LoadCardFiles();
+    void PrintAndClose(bool loaded);
+
     Platform::ReadOnlyMemo *TarvolimiaCardEditHelpText;
     QFrame *TarvolimiaCardEditBevel1;
     QFrame *TarvolimiaCardEditBevel2;

@@ -61,6 +61,24 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2, qint32 color, int penWi
                        colour);
 }
 
+void PainterCanvas::CellBox(int left, int top, int right, int bottom, qint32 frameColor, int penWidth, qint32 backColor)
+{
+    // A one-pixel frame leaves out its bottom-right corner, which two fills cannot draw.
+    if (penWidth <= 1 || right <= left || bottom <= top) {
+        Canvas::CellBox(left, top, right, bottom, frameColor, penWidth, backColor);
+        return;
+    }
+    // The four wide lines cover the band around the edges, half a pen out and half in; the fill shows only
+    // inside that band. A printed page holds thousands of cells, so each is two fills instead of five.
+    const int before = (penWidth - 1) / 2;
+    const int after = penWidth / 2;
+    m_painter.fillRect(QRect(QPoint(left - before, top - before), QPoint(right + after, bottom + after)),
+                       ColorFromNumber(frameColor));
+    const QRect inside(QPoint(left + after + 1, top + after + 1), QPoint(right - before - 1, bottom - before - 1));
+    if (inside.isValid())
+        m_painter.fillRect(inside, ColorFromNumber(backColor));
+}
+
 void PainterCanvas::Text(int x, int y, const CanvasFont &font, qint32 color, const QString &text)
 {
     if (text.isEmpty())

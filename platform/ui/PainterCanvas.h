@@ -26,6 +26,8 @@ public:
     void Text(int x, int y, const CanvasFont &font, qint32 color, const QString &text) override;
     void ClippedText(int x, int y, const CanvasFont &font, qint32 color, const QString &text, int clipLeft, int clipTop,
                      int clipRight, int clipBottom) override;
+    // The same pixels as the fill and four lines it stands for; a frame wider than 1 (on paper) in two fills.
+    void CellBox(int left, int top, int right, int bottom, qint32 frameColor, int penWidth, qint32 backColor) override;
 
 private:
     QPainter &m_painter;

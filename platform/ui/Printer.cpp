@@ -40,6 +40,11 @@ void Printer::SetPdfOutput(const QString &path)
     m_toPdf = true;
 }
 
+void Printer::SetResolution(int dotsPerInch)
+{
+    m_printer->setResolution(dotsPerInch);
+}
+
 void Printer::SetTitle(const QString &title)
 {
     m_printer->setDocName(title);

@@ -38,6 +38,9 @@ public:
     // The pages go to this PDF file, on A4, and the dialog is not shown.
     void SetPdfOutput(const QString &path);
 
+    // Printer pixels to the inch, before BeginDoc; the printer's own when not set.
+    void SetResolution(int dotsPerInch);
+
     void SetTitle(const QString &title);
     // Set before the page size is read: it decides which side is the width.
     void SetOrientation(QPageLayout::Orientation orientation);

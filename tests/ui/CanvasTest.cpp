@@ -101,6 +101,38 @@ TEST(CanvasTest, WidePenIsCentredAndCoversItsEnds)
     EXPECT_EQ(Pixels(image), expected);
 }
 
+TEST(CanvasTest, CellBoxDrawsWhatItsFillAndFourLinesDraw)
+{
+    const struct
+    {
+        int left, top, right, bottom, pen;
+    } cells[] = {
+        {4, 4, 20, 14, 1}, {4, 4, 20, 14, 2}, {4, 4, 20, 14, 3},
+        {4, 4, 20, 14, 4}, {6, 6, 26, 20, 9}, {6, 6, 9, 10, 9}, // a cell narrower than its frame
+        {6, 6, 6, 10, 3},                                       // no width
+    };
+    for (const auto &c : cells) {
+        const auto drawn = [&c](bool asOne) {
+            QImage image(32, 28, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            Platform::PainterCanvas canvas(painter);
+            if (asOne) {
+                canvas.CellBox(c.left, c.top, c.right, c.bottom, 0x0000FF, c.pen, 0x00FF00);
+            } else {
+                canvas.FillRect(c.left, c.top, c.right, c.bottom, 0x00FF00);
+                canvas.Line(c.left, c.top, c.right, c.top, 0x0000FF, c.pen);
+                canvas.Line(c.left, c.bottom, c.right, c.bottom, 0x0000FF, c.pen);
+                canvas.Line(c.left, c.top, c.left, c.bottom, 0x0000FF, c.pen);
+                canvas.Line(c.right, c.top, c.right, c.bottom, 0x0000FF, c.pen);
+            }
+            painter.end();
+            return image;
+        };
+        EXPECT_EQ(drawn(true), drawn(false)) << c.left << "," << c.top << " pen " << c.pen;
+    }
+}
+
 TEST(CanvasTest, ColourNumbersAreBlueGreenRed)
 {
     const QImage image = Draw(2, 1, [](Platform::Canvas &canvas) { canvas.FillRect(0, 0, 1, 1, 0x0000FF); });
