@@ -49,6 +49,9 @@ public:
     // The hit map of the last drawing.
     const std::vector<FieldMapRecord> &FieldMap() const { return m_layout.fieldMap; }
 
+    // The card as edited so far; it reaches its file at "Zapisz".
+    const Card &EditedCard() const { return m_card; }
+
     QLabel *TarvolimiaCardEditImage1;
     QLabel *TarvolimiaCardEditLabel;
     QLineEdit *TarvolimiaCardEditEdit;
@@ -82,6 +85,12 @@ private:
     void TarvolimiaCardEditScrollBarScroll(int position);
     void TarvolimiaCardEditCloseImageClick();
 
+    // Editing a card (modes 0 and 2 load it; every mode but the preview saves it).
+    void LoadEditedCard();
+    void ShowCardName(const QString &name);
+    void TarvolimiaCardEditImageClick(QPoint position);
+    void TarvolimiaCardEditSaveImageClick();
+
     Platform::ReadOnlyMemo *TarvolimiaCardEditHelpText;
     QFrame *TarvolimiaCardEditBevel1;
     QFrame *TarvolimiaCardEditBevel2;
@@ -91,5 +100,6 @@ private:
     CardLayout m_layout;
     Platform::FontMeasurer m_measurer;
     bool m_paintQueued = false;
-    int m_wheelAngle = 0; // eighths of a degree not yet scrolled
+    int m_wheelAngle = 0;      // eighths of a degree not yet scrolled
+    bool m_loadFailed = false; // the card file could not be read: never saved over
 };
