@@ -897,4 +897,19 @@ TEST_F(CardEditingTest, TheCompetenceFillOnOpeningOnlyFillsEmptyLists)
     EXPECT_EQ(Edited().Competences(22002).size(), 1u);
 }
 
+TEST_F(CardEditingTest, InThePreviewNoClickOpensAnything)
+{
+    form.CardEditMode = 1;
+    form.ViewOnly = 1;
+    form.FieldList = FieldListOf(EveryCode());
+    Show();
+    QSignalSpy painted(&form, &TTarvolimiaCardEditForm::CardPainted);
+    // An opened window would stay unanswered and fail the test.
+    for (const int code : {1002, 1100, 20001, 20004, 19001})
+        ClickField(code);
+    EXPECT_EQ(painted.count(), 0);
+    EXPECT_EQ(Edited().Text(1100), QString());
+    EXPECT_TRUE(Edited().TaskLines.empty());
+}
+
 } // namespace
