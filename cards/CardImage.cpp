@@ -41,6 +41,22 @@ void CardImage::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+void CardImage::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+// A click is a press and a release of the left button on the card, as a button takes it.
+void CardImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        Q_EMIT Clicked(event->position().toPoint());
+    QWidget::mouseReleaseEvent(event);
+}
+
 void CardImage::leaveEvent(QEvent *event)
 {
     Q_EMIT MouseLeft();

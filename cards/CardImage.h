@@ -20,15 +20,20 @@ public:
 Q_SIGNALS:
     void MouseMoved(QPoint position);
     void MouseLeft();
+    // A left click on the card, where the button went up.
+    void Clicked(QPoint position);
     // A wheel turn over the card, in eighths of a degree (120 a notch); positive away from the user.
     void WheelTurned(int angle);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     const CardLayout *layout_ = nullptr;
+    bool pressed_ = false;
 };

@@ -1,13 +1,16 @@
 #include "cards/TarvolimiaCardEditCode.h"
 
+#include "cards/CardFieldEditing.h"
 #include "cards/CardFiles.h"
 #include "cards/CardImage.h"
 #include "cards/CardPrinting.h"
+#include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/StartTimer.h"
 #include "core/ui/WindowParts.h"
+#include "dictionaries/DictionaryEntries.h"
 #include "platform/ui/ReadOnlyMemo.h"
 #include "platform/ui/WindowSize.h"
 
@@ -30,7 +33,7 @@ constexpr int kWheelNotch = 120; // eighths of a degree
 
 int Today()
 {
-    return static_cast<int>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+    return DateToDay(QDate::currentDate());
 }
 
 } // namespace
@@ -104,6 +107,9 @@ TTarvolimiaCardEditForm::TTarvolimiaCardEditForm()
             &TTarvolimiaCardEditForm::TarvolimiaCardEditCloseImageClick);
     connect(TarvolimiaCardEditPrint, &ImageButton::Clicked, this,
             &TTarvolimiaCardEditForm::TarvolimiaCardEditPrintImageClick);
+    connect(TarvolimiaCardEditSave, &ImageButton::Clicked, this,
+            &TTarvolimiaCardEditForm::TarvolimiaCardEditSaveImageClick);
+    connect(TarvolimiaCardEditImage, &CardImage::Clicked, this, &TTarvolimiaCardEditForm::TarvolimiaCardEditImageClick);
 
     AddStartTimer(QStringLiteral("TarvolimiaCardEditStartTimer"));
     ArrangeControls();
@@ -115,6 +121,7 @@ void TTarvolimiaCardEditForm::FormShow()
     MouseY = 0;
     MouseOverCard = false;
     m_wheelAngle = 0;
+    m_loadFailed = false;
     if (CardEditMode == 0)
         FieldList.clear();
     m_card = Card();
@@ -140,7 +147,7 @@ void TTarvolimiaCardEditForm::FormShow()
 
 void TTarvolimiaCardEditForm::StartTimerWork()
 {
-    const bool loaded = CardEditMode != 2 || LoadCardFiles();
+    const bool loaded = LoadEditedCard();
     ArrangeControls();
     PaintCard();
     TarvolimiaCardEditHelpText->setFocus();
@@ -150,9 +157,9 @@ void TTarvolimiaCardEditForm::StartTimerWork()
 
 void TTarvolimiaCardEditForm::SetButtons()
 {
-    const bool named = !TarvolimiaCardEditEdit->text().trimmed().isEmpty();
+    const bool named = !TrimText(TarvolimiaCardEditEdit->text()).isEmpty();
     TarvolimiaCardEditPrint->SetEnabled((CardEditMode == 0 || CardEditMode == 2) && named);
-    TarvolimiaCardEditSave->SetEnabled(ViewOnly == 0 && named);
+    TarvolimiaCardEditSave->SetEnabled(ViewOnly == 0 && named && !m_loadFailed);
     TarvolimiaCardEditClose->SetEnabled(true);
 }
 
@@ -272,19 +279,6 @@ void TTarvolimiaCardEditForm::TarvolimiaCardEditPrintImageClick()
     UpdateButtons();
 }
 
-bool TTarvolimiaCardEditForm::LoadCardFiles()
-{
-    // Each runs also after another failed, as each fills what it can; the error is reported once.
-    bool loaded = LoadCard(m_card);
-    loaded = LoadTemplateFields(m_card) && loaded;
-    loaded = LoadProfileCompetences(m_card) && loaded;
-    CardName = m_card.CardName.Text();
-    TarvolimiaCardEditEdit->setText(CardName);
-    if (!loaded)
-        ShowCriticalError(this);
-    return loaded;
-}
-
 void TTarvolimiaCardEditForm::PrintAndClose(bool loaded)
 {
     // After the start timer has set the buttons, so the card is shown before the print dialog opens. A card that
@@ -298,4 +292,81 @@ void TTarvolimiaCardEditForm::PrintAndClose(bool loaded)
             close();
         },
         Qt::QueuedConnection);
+}
+
+bool TTarvolimiaCardEditForm::LoadEditedCard()
+{
+    if (CardEditMode == 1)
+        return true;
+    // A card that could not be read is shown empty and never saved over its file.
+    if (!LoadCard(m_card)) {
+        m_loadFailed = true;
+        ShowCriticalError(this);
+        return false;
+    }
+    if (!m_card.CardId.isEmpty()) {
+        CardName = m_card.CardName.Text();
+        ShowCardName(CardName);
+    }
+    bool loaded = true;
+    if (!LoadTemplateFields(m_card)) {
+        loaded = false;
+        ShowCriticalError(this);
+    }
+    FieldList = m_card.FieldList;
+    if (!LoadProfileCompetences(m_card)) {
+        loaded = false;
+        ShowCriticalError(this);
+    }
+    return loaded;
+}
+
+void TTarvolimiaCardEditForm::ShowCardName(const QString &name)
+{
+    // Typing stops at 256 characters; a longer name read or taken over is shown whole.
+    TarvolimiaCardEditEdit->setMaxLength(qMax(256, static_cast<int>(name.size())));
+    TarvolimiaCardEditEdit->setText(name);
+    TarvolimiaCardEditEdit->setCursorPosition(0);
+}
+
+void TTarvolimiaCardEditForm::TarvolimiaCardEditImageClick(QPoint position)
+{
+    ResetLabelFonts();
+    if (ViewOnly != 0)
+        return;
+    // Where the button went up, also when no move came before the click.
+    MouseX = position.x();
+    MouseY = position.y();
+    const FieldHit hit = HitTestField(m_layout.fieldMap, MouseX, MouseY);
+    if (hit.code == 0)
+        return;
+    const CardFieldEdit edit = EditCardField(this, m_card, hit);
+    if (edit.postNameConfirmed && TrimText(TarvolimiaCardEditEdit->text()).isEmpty())
+        ShowCardName(edit.postName);
+    if (edit.changed)
+        PaintCard();
+    UpdateButtons();
+}
+
+void TTarvolimiaCardEditForm::TarvolimiaCardEditSaveImageClick()
+{
+    ResetLabelFonts();
+    // Typing does not set the buttons, so "Zapisz" may still be enabled for a name since erased: a card without a
+    // name would never be listed again.
+    const QString name = EntryNameText(TarvolimiaCardEditEdit->text());
+    if (name.isEmpty() || ViewOnly != 0 || m_loadFailed) {
+        UpdateButtons();
+        return;
+    }
+    m_card.CardName.SetText(name);
+    const bool isNew = m_card.CardId.isEmpty();
+    const bool saved = SaveCard(m_card);
+    if (saved) {
+        CardId = m_card.CardId;
+        CardName = name;
+    } else if (isNew) {
+        // No file was left behind: the next "Zapisz" writes a new card again.
+        m_card.CardId.clear();
+    }
+    CloseAfterSave(saved);
 }

@@ -49,6 +49,9 @@ public:
     // The hit map of the last drawing.
     const std::vector<FieldMapRecord> &FieldMap() const { return m_layout.fieldMap; }
 
+    // The card as edited so far; it reaches its file at "Zapisz".
+    const Card &EditedCard() const { return m_card; }
+
     QLabel *TarvolimiaCardEditImage1;
     QLabel *TarvolimiaCardEditLabel;
     QLineEdit *TarvolimiaCardEditEdit;
@@ -82,11 +85,16 @@ private:
     void TarvolimiaCardEditScrollBarScroll(int position);
     void TarvolimiaCardEditCloseImageClick();
 
-    // Printing: "Drukuj", and the print mode that loads the card, prints it and closes.
+    // Printing: "Drukuj", and the print mode that prints the loaded card and closes.
     void TarvolimiaCardEditPrintImageClick();
-    // The card, its template's fields and its profile's competences; a failure is reported once.
-    bool LoadCardFiles();
     void PrintAndClose(bool loaded);
+
+    // Editing a card (modes 0 and 2 load it, each failure reported; every mode but the preview saves it). False
+    // when the card, its template or its profile could not be read whole.
+    bool LoadEditedCard();
+    void ShowCardName(const QString &name);
+    void TarvolimiaCardEditImageClick(QPoint position);
+    void TarvolimiaCardEditSaveImageClick();
 
     Platform::ReadOnlyMemo *TarvolimiaCardEditHelpText;
     QFrame *TarvolimiaCardEditBevel1;
@@ -97,5 +105,6 @@ private:
     CardLayout m_layout;
     Platform::FontMeasurer m_measurer;
     bool m_paintQueued = false;
-    int m_wheelAngle = 0; // eighths of a degree not yet scrolled
+    int m_wheelAngle = 0;      // eighths of a degree not yet scrolled
+    bool m_loadFailed = false; // the card file could not be read: never saved over
 };

@@ -138,6 +138,16 @@ QString DateToText(int date)
     return DateZero().addDays(date).toString(QStringLiteral("dd-MM-yyyy"));
 }
 
+QDate DayToDate(int date)
+{
+    return DateZero().addDays(date);
+}
+
+int DateToDay(const QDate &date)
+{
+    return static_cast<int>(DateZero().daysTo(date));
+}
+
 int TextToDate(const QString &text)
 {
     const auto day = ParseInt(QStringView(text).mid(0, 2));

@@ -2,6 +2,7 @@
 
 // Small helpers many windows share: search keys, dates, rights, the message-pumping wait.
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,6 +33,8 @@ QString RandomText(int kind, int count);
 // Dates are whole days counted from 30-12-1899 (day 0), shown as "dd-mm-yyyy".
 QString DateToText(int date);
 int TextToDate(const QString &text); // 0 when the text is not a date
+QDate DayToDate(int date);
+int DateToDay(const QDate &date); // of a valid date
 
 // A signed 32-bit decimal integer: an optional sign and digits only; nothing for anything else or an overflow.
 std::optional<int> ParseInt(QStringView text);
