@@ -84,6 +84,8 @@ QString StripPolishLetters(const QString &text)
     static const QString bases = QStringLiteral("ACELNOSZZacelnoszz");
     QString result = text;
     for (QChar &c : result) {
+        if (c.unicode() < 0x80) // keys and ids are mostly ASCII
+            continue;
         const qsizetype at = letters.indexOf(c);
         if (at >= 0)
             c = bases[at];

@@ -125,6 +125,25 @@ std::vector<RecordCase> NewRecordCases()
         {"a repeated leaf without values", QStringLiteral("card"), {L::PlainList("field", {}), L::Plain("a", "1")}},
         {"a value holding a line break", QStringLiteral("config"), {L::Plain("a", "x\ny"), L::Plain("b", "2")}},
         {"no leaves", QStringLiteral("user"), {}},
+        {"no element and no leaves", QString(), {}},
+        // Records at the edge of what is built directly rather than through the store's steps.
+        {"encoded texts holding line breaks",
+         QStringLiteral("role"),
+         {L::Encoded("name", QStringLiteral("a\r\nb")), L::EncodedList("line", {QStringLiteral("\n"), "c"})}},
+        {"a lone carriage return, a byte order mark and a character outside the basic plane",
+         QStringLiteral("config"),
+         {L::Plain("a", "x\ry"), L::Plain("b", QString(QChar(0xFEFF)) + "z"),
+          L::Plain("c", QString::fromUtf8("\xF0\x9F\x98\x80"))}},
+        {"a leaf set twice keeps its first place and its last value",
+         QStringLiteral("card"),
+         {L::Plain("a", "1"), L::Plain("b", "2"), L::Plain("a", "3")}},
+        {"a single leaf named as a repeated one before it",
+         QStringLiteral("card"),
+         {L::PlainList("field", {"1", "2"}), L::Plain("field", "3")}},
+        {"a leaf whose name is no XML name", QStringLiteral("card"), {L::Plain("1st", "a"), L::Plain("b", "2")}},
+        {"names shared by the root, the element and a leaf",
+         QStringLiteral("body"),
+         {L::Plain("body", "1"), L::Plain("x", "2")}},
     };
 }
 
