@@ -59,10 +59,10 @@ bool SurvivesReload(const QString &value)
     return true;
 }
 
-// The default fill writes thousands of new records, and the store's steps spend most of its time on strings. For
-// the records they handle plainly (names that are XML names, each leaf named once, every value surviving a reload)
-// they always leave the same shape: the declaration, "<body>", the element, each leaf's values on lines of their
-// own in the leaves' order, indented two spaces a level. Such a record is built directly; false for any other.
+// The store's steps, run for each of the thousands of default records, spend their time on strings. The records they
+// handle plainly (XML names, each leaf named once, every plain value surviving a reload) always come out in one
+// shape: the declaration, "<body>", the element, each value on a line of its own in the leaves' order, indented two
+// spaces a level. Such a record is built directly; false for any other.
 bool DirectNewRecordBytes(const QString &element, const std::vector<RecordLeaf> &leaves, QByteArray &data)
 {
     if (!element.isEmpty() && !IsXmlName(element))
@@ -82,18 +82,24 @@ bool DirectNewRecordBytes(const QString &element, const std::vector<RecordLeaf> 
 
     const QByteArray indent = element.isEmpty() ? QByteArray() : QByteArray("  ");
     const QByteArray elementName = element.toLatin1();
-    data = QString::fromUtf16(kXmlDeclaration).toUtf8();
+    static const QByteArray opening = QString::fromUtf16(kXmlDeclaration).toUtf8() + "\r\n<body>\r\n";
+    data.clear();
     data.reserve(512);
-    data += "\r\n<body>\r\n";
+    data += opening;
     if (!element.isEmpty())
         data += "  <" + elementName + ">\r\n";
     for (const RecordLeaf &leaf : leaves) {
         const QByteArray name = leaf.name.toLatin1();
         const auto addLeafLine = [&](const QString &value) {
             data += indent;
-            data += "  <" + name + '>';
-            data += XmlEscape(leaf.encoded ? EncodeText(value) : value).toUtf8();
-            data += "</" + name + ">\r\n";
+            data += "  <";
+            data += name;
+            data += '>';
+            // An encoded text is all ASCII symbols that need no entity.
+            data += leaf.encoded ? EncodeText(value).toLatin1() : XmlEscape(value).toUtf8();
+            data += "</";
+            data += name;
+            data += ">\r\n";
         };
         if (!leaf.repeated) {
             addLeafLine(leaf.values.value(0));

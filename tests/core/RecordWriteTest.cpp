@@ -290,6 +290,20 @@ TEST_F(RecordWriteTest, APlantedLinkIsReplacedNotWrittenThrough)
     }
 }
 
+// A file the user made read-only is left as it is, as an in-place write would find it, and no temporary file stays.
+TEST_F(RecordWriteTest, AReadOnlyFileIsNotReplaced)
+{
+    const QString path = Path(QStringLiteral("config.xml"));
+    ASSERT_TRUE(WriteNewRecord(path, QStringLiteral("config"), {RecordLeaf::Plain("a", "1")}));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    if (QFileInfo(path).isWritable())
+        GTEST_SKIP() << "This user may write read-only files";
+    const QByteArray before = ReadBytes(path);
+    EXPECT_FALSE(WriteChangedRecord(path, QStringLiteral("config"), {RecordLeaf::Plain("a", "2")}));
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(Names(), QStringList{QStringLiteral("config.xml")});
+}
+
 TEST_F(RecordWriteTest, AReplacedFileKeepsItsPermissions)
 {
     const QString path = Path(QStringLiteral("config.xml"));
