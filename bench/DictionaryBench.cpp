@@ -5,7 +5,9 @@
 // the end. A last loop flushes every file to disk, as each file of the fill once was, for comparison.
 //
 // The folders stay until the end: deleting thousands of files between two runs slows the file creation of the
-// next one. The fill and the plain loop take turns at going first; the median round counts.
+// next one. The fill and the plain loop take turns at going first; the median round counts. Before each timed
+// run the file system is synced, untimed: otherwise the one sync of the run after the flushing loop (or after an
+// earlier program's clean-up) also writes what those left unwritten, up to several times the fill's own.
 //
 // Usage: dictionary_bench [rounds]   (default 3)
 
@@ -59,6 +61,7 @@ void MakeFolderTree(const QString &dataDir)
     ProgramDir = dataDir;
     DataDir = dataDir;
     CreateDataFolderTree();
+    (void)Platform::SyncFileSystems({dataDir});
 }
 
 Run RunFill(const QString &dataDir, FillShape &shape)

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,8 @@ QString StripPolishLetters(const QString &text)
     static const QString bases = QStringLiteral("ACELNOSZZacelnoszz");
     QString result = text;
     for (QChar &c : result) {
+        if (c.unicode() < 0x80) // keys and ids are mostly ASCII
+            continue;
         const qsizetype at = letters.indexOf(c);
         if (at >= 0)
             c = bases[at];
@@ -93,6 +96,12 @@ QString StripPolishLetters(const QString &text)
 
 QString NormalizeKey(const QString &text)
 {
+    // A key already in its form, as every new record id is, comes back without a copy.
+    const auto inForm = [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    };
+    if (std::all_of(text.begin(), text.end(), inForm))
+        return text;
     const QString stripped = StripPolishLetters(text);
     QString key;
     key.reserve(stripped.size());

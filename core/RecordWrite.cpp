@@ -48,10 +48,80 @@ QByteArray StoredBytes(const XmlLines &lines)
     return reformatted.isEmpty() ? saved : XmlFileIo::JoinLines(reformatted);
 }
 
+// Whether a plain value surely comes back from a save and a load as it went: no line break splits it, no BOM is
+// dropped, no surrogate can be a lone half that is replaced. An encoded value is all ASCII symbols.
+bool SurvivesReload(const QString &value)
+{
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0xFEFF) || c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+// The store's steps, run for each of the thousands of default records, spend their time on strings. The records they
+// handle plainly (XML names, each leaf named once, every plain value surviving a reload) always come out in one
+// shape: the declaration, "<body>", the element, each value on a line of its own in the leaves' order, indented two
+// spaces a level. Such a record is built directly; false for any other.
+bool DirectNewRecordBytes(const QString &element, const std::vector<RecordLeaf> &leaves, QByteArray &data)
+{
+    if (!element.isEmpty() && !IsXmlName(element))
+        return false;
+    for (auto leaf = leaves.begin(); leaf != leaves.end(); ++leaf) {
+        if (!IsXmlName(leaf->name))
+            return false;
+        for (auto earlier = leaves.begin(); earlier != leaf; ++earlier) {
+            if (earlier->name == leaf->name)
+                return false;
+        }
+        for (const QString &value : leaf->values) {
+            if (!leaf->encoded && !SurvivesReload(value))
+                return false;
+        }
+    }
+
+    const QByteArray indent = element.isEmpty() ? QByteArray() : QByteArray("  ");
+    const QByteArray elementName = element.toLatin1();
+    static const QByteArray opening = QString::fromUtf16(kXmlDeclaration).toUtf8() + "\r\n<body>\r\n";
+    data.clear();
+    data.reserve(512);
+    data += opening;
+    if (!element.isEmpty())
+        data += "  <" + elementName + ">\r\n";
+    for (const RecordLeaf &leaf : leaves) {
+        const QByteArray name = leaf.name.toLatin1();
+        const auto addLeafLine = [&](const QString &value) {
+            data += indent;
+            data += "  <";
+            data += name;
+            data += '>';
+            // An encoded text is all ASCII symbols that need no entity.
+            data += leaf.encoded ? EncodeText(value).toLatin1() : XmlEscape(value).toUtf8();
+            data += "</";
+            data += name;
+            data += ">\r\n";
+        };
+        if (!leaf.repeated) {
+            addLeafLine(leaf.values.value(0));
+            continue;
+        }
+        for (const QString &value : leaf.values)
+            addLeafLine(value);
+    }
+    if (!element.isEmpty())
+        data += "  </" + elementName + ">\r\n";
+    data += "</body>\r\n";
+    return true;
+}
+
+bool WriteData(const QString &path, const QByteArray &data, XmlFileIo::Flush flush)
+{
+    return XmlFileIo::Retry([&] { return XmlFileIo::WriteBytes(path, data, flush); });
+}
+
 bool WriteStored(const QString &path, const XmlLines &lines, XmlFileIo::Flush flush)
 {
-    const QByteArray data = StoredBytes(lines);
-    return XmlFileIo::Retry([&] { return XmlFileIo::WriteBytes(path, data, flush); });
+    return WriteData(path, StoredBytes(lines), flush);
 }
 
 } // namespace
@@ -61,6 +131,9 @@ bool WriteNewRecord(const QString &path, const QString &element, const std::vect
 {
     if (path.isEmpty())
         return false;
+    QByteArray data;
+    if (DirectNewRecordBytes(element, leaves, data))
+        return WriteData(path, data, flush);
     XmlLines lines{QString::fromUtf16(kXmlDeclaration), QStringLiteral("<body>"), QStringLiteral("</body>")};
     if (!element.isEmpty() && !AddXmlNode(lines, QStringLiteral("body"), element))
         return false;

@@ -22,36 +22,38 @@ QString EncodeText(const QString &text)
     if (text.isEmpty())
         return QString();
 
-    QString body;
-    body.reserve(text.size() * 5);
+    // Written in place into a text of its final size: "@" and the checksum's four symbols, then a group per unit.
+    qsizetype size = 5;
+    for (const QChar c : text)
+        size += c.unicode() < 256 ? 2 : c.unicode() < 4096 ? 4 : 5;
+    QString result(size, Qt::Uninitialized);
+    QChar *const head = result.data();
+    QChar *out = head + 5;
     quint16 sum = 0;
     for (const QChar c : text) {
         const unsigned u = c.unicode();
         sum = static_cast<quint16>(sum + u);
         if (u < 256) {
-            body += First(u >> 4);
-            body += Second(u);
+            *out++ = First(u >> 4);
+            *out++ = Second(u);
         } else if (u < 4096) {
-            body += QLatin1Char('#');
-            body += First(u >> 8);
-            body += Second(u >> 4);
-            body += First(u);
+            *out++ = QLatin1Char('#');
+            *out++ = First(u >> 8);
+            *out++ = Second(u >> 4);
+            *out++ = First(u);
         } else {
-            body += QLatin1Char('@');
-            body += First(u >> 12);
-            body += Second(u >> 8);
-            body += First(u >> 4);
-            body += Second(u);
+            *out++ = QLatin1Char('@');
+            *out++ = First(u >> 12);
+            *out++ = Second(u >> 8);
+            *out++ = First(u >> 4);
+            *out++ = Second(u);
         }
     }
-    QString result;
-    result.reserve(5 + body.size());
-    result += QLatin1Char('@');
-    result += First(sum >> 12);
-    result += Second(sum >> 8);
-    result += First(sum >> 4);
-    result += Second(sum);
-    result += body;
+    head[0] = QLatin1Char('@');
+    head[1] = First(sum >> 12);
+    head[2] = Second(sum >> 8);
+    head[3] = First(sum >> 4);
+    head[4] = Second(sum);
     return result;
 }
 

@@ -4,6 +4,8 @@
 #include "core/XmlFileIo.h"
 #include "core/XmlValidation.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -171,6 +173,13 @@ bool ClearXmlValues(XmlLines &lines, const QString &path)
 
 QString XmlEscape(const QString &text)
 {
+    // Most values, every encoded one among them, hold none of these: they are returned without a copy.
+    const auto needsEntity = [](QChar c) {
+        return c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('\'') ||
+               c == QLatin1Char('"');
+    };
+    if (std::none_of(text.begin(), text.end(), needsEntity))
+        return text;
     QString result = text;
     result.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     result.replace(QLatin1Char('<'), QLatin1String("&lt;"));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +103,29 @@ bool WriteAll(int fd, const QByteArray &data)
     return true;
 }
 
+// Puts the written temporary file under the target name. A name still free, which each record of a bulk write finds,
+// takes one rename that replaces nothing; only a name in use is looked at first.
+bool MoveIntoPlace(const char *temporary, const char *target)
+{
+    if (::renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
+        return true;
+    // The name is in use, or the file system knows no such rename: the file there, if any, is looked at first.
+    // A file the user made read-only stays as it is, as an in-place write would find it; a replaced file's permission
+    // bits carry over (best effort: the default ones still go with the whole new content).
+    struct stat old;
+    if (::lstat(target, &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::access(target, W_OK) != 0)
+            return false;
+        const int fd = ::open(temporary, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)::fchmod(fd, old.st_mode & 07777);
+            ::close(fd);
+        }
+    }
+    // rename() replaces the name itself: a link planted under it is replaced, its target left untouched.
+    return ::rename(temporary, target) == 0;
+}
+
 } // namespace
 
 bool WriteFileAtomically(const QString &path, const QByteArray &data, bool flushToDisk)
@@ -111,12 +135,6 @@ bool WriteFileAtomically(const QString &path, const QByteArray &data, bool flush
     const QByteArray folder = target.first(slash + 1);
     const QByteArray name = target.sliced(slash + 1);
     if (name.isEmpty())
-        return false;
-
-    // A file the user made read-only stays as it is, as an in-place write would find it.
-    struct stat old;
-    const bool replacesFile = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    if (replacesFile && ::access(target.constData(), W_OK) != 0)
         return false;
 
     // The temporary name starts with a dot: one left behind by a crash is no record to any folder scan, which looks
@@ -131,17 +149,13 @@ bool WriteFileAtomically(const QString &path, const QByteArray &data, bool flush
     }
     if (fd < 0)
         return false;
-    // Best effort: a file that keeps the default permissions is still the whole new content.
-    if (replacesFile)
-        (void)::fchmod(fd, old.st_mode & 07777);
 
     bool ok = WriteAll(fd, data);
     if (ok && flushToDisk)
         ok = ::fdatasync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    // rename() replaces the name itself: a link planted under it is replaced, its target left untouched.
     if (ok)
-        ok = ::rename(temporary.constData(), target.constData()) == 0;
+        ok = MoveIntoPlace(temporary.constData(), target.constData());
     if (!ok)
         ::unlink(temporary.constData());
     return ok;

@@ -125,6 +125,25 @@ std::vector<RecordCase> NewRecordCases()
         {"a repeated leaf without values", QStringLiteral("card"), {L::PlainList("field", {}), L::Plain("a", "1")}},
         {"a value holding a line break", QStringLiteral("config"), {L::Plain("a", "x\ny"), L::Plain("b", "2")}},
         {"no leaves", QStringLiteral("user"), {}},
+        {"no element and no leaves", QString(), {}},
+        // Records at the edge of what is built directly rather than through the store's steps.
+        {"encoded texts holding line breaks",
+         QStringLiteral("role"),
+         {L::Encoded("name", QStringLiteral("a\r\nb")), L::EncodedList("line", {QStringLiteral("\n"), "c"})}},
+        {"a lone carriage return, a byte order mark and a character outside the basic plane",
+         QStringLiteral("config"),
+         {L::Plain("a", "x\ry"), L::Plain("b", QString(QChar(0xFEFF)) + "z"),
+          L::Plain("c", QString::fromUtf8("\xF0\x9F\x98\x80"))}},
+        {"a leaf set twice keeps its first place and its last value",
+         QStringLiteral("card"),
+         {L::Plain("a", "1"), L::Plain("b", "2"), L::Plain("a", "3")}},
+        {"a single leaf named as a repeated one before it",
+         QStringLiteral("card"),
+         {L::PlainList("field", {"1", "2"}), L::Plain("field", "3")}},
+        {"a leaf whose name is no XML name", QStringLiteral("card"), {L::Plain("1st", "a"), L::Plain("b", "2")}},
+        {"names shared by the root, the element and a leaf",
+         QStringLiteral("body"),
+         {L::Plain("body", "1"), L::Plain("x", "2")}},
     };
 }
 
@@ -269,6 +288,20 @@ TEST_F(RecordWriteTest, APlantedLinkIsReplacedNotWrittenThrough)
         EXPECT_FALSE(QFileInfo(link).isSymLink());
         EXPECT_TRUE(ReadBytes(link).contains("new"));
     }
+}
+
+// A file the user made read-only is left as it is, as an in-place write would find it, and no temporary file stays.
+TEST_F(RecordWriteTest, AReadOnlyFileIsNotReplaced)
+{
+    const QString path = Path(QStringLiteral("config.xml"));
+    ASSERT_TRUE(WriteNewRecord(path, QStringLiteral("config"), {RecordLeaf::Plain("a", "1")}));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    if (QFileInfo(path).isWritable())
+        GTEST_SKIP() << "This user may write read-only files";
+    const QByteArray before = ReadBytes(path);
+    EXPECT_FALSE(WriteChangedRecord(path, QStringLiteral("config"), {RecordLeaf::Plain("a", "2")}));
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(Names(), QStringList{QStringLiteral("config.xml")});
 }
 
 TEST_F(RecordWriteTest, AReplacedFileKeepsItsPermissions)
