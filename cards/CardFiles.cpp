@@ -56,7 +56,7 @@ QString StoredValue(Card &card, const CardLeaf &leaf)
     case CardLeaf::PlainId:
         return *IdOf(card, leaf);
     case CardLeaf::EncodedName:
-        return leaf.Name() == QLatin1String("cardname") ? card.CardName.StoredAs(&EntryNameText)
+        return leaf.Name() == QLatin1String("cardname") ? card.CardName.StoredAs(&StoredFieldText)
                                                         : NameOf(card, leaf)->Stored();
     case CardLeaf::FieldText:
         return card.Field(leaf.code).Stored();

@@ -41,7 +41,7 @@ bool WriteNewCompany(QString &companyId, const CompanyRecord &record)
 {
     companyId = NewRecordId();
     return WriteNewRecord(RecordFilePath(CompanyFolder(), kKind, companyId), kElement,
-                          {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&EntryNameText)),
+                          {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&StoredFieldText)),
                            RecordLeaf::Plain(QStringLiteral("note"), record.note.StoredAs(&TrimText))});
 }
 
@@ -49,7 +49,7 @@ bool WriteChangedCompany(const QString &companyId, const CompanyRecord &record)
 {
     const QString path = CompanyPath(companyId);
     XmlLines lines;
-    return LoadXmlLines(path, lines) && SetXmlValue(lines, kNamePath, record.name.StoredAs(&EntryNameText)) &&
+    return LoadXmlLines(path, lines) && SetXmlValue(lines, kNamePath, record.name.StoredAs(&StoredFieldText)) &&
            SetXmlValue(lines, kNotePath, record.note.StoredAs(&TrimText)) && SaveXmlLines(path, lines) &&
            ReformatXmlFile(path, 2);
 }

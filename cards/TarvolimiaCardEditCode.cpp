@@ -353,7 +353,7 @@ void TTarvolimiaCardEditForm::TarvolimiaCardEditSaveImageClick()
     ResetLabelFonts();
     // Typing does not set the buttons, so "Zapisz" may still be enabled for a name since erased: a card without a
     // name would never be listed again.
-    const QString name = EntryNameText(TarvolimiaCardEditEdit->text());
+    const QString name = StoredFieldText(TarvolimiaCardEditEdit->text());
     if (name.isEmpty() || ViewOnly != 0 || m_loadFailed) {
         UpdateButtons();
         return;

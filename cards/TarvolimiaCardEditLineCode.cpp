@@ -1,7 +1,7 @@
 #include "cards/TarvolimiaCardEditLineCode.h"
 
+#include "core/Helpers.h"
 #include "core/ProgramState.h"
-#include "core/UserEditing.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/ReadOnlyMemo.h"
@@ -46,7 +46,7 @@ void TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineEditChange()
 void TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineOkImageClick()
 {
     // A TAB, CR or LF pasted in would split the field once it is stored inside a TAB-separated value.
-    FieldText = StoredFieldText(TarvolimiaCardEditLineEdit->text(), true);
+    FieldText = StoredLineText(TarvolimiaCardEditLineEdit->text());
     DialogResult = 1;
     close();
 }

@@ -1,7 +1,7 @@
 #include "cards/TarvolimiaCardEditMemoCode.h"
 
+#include "core/Helpers.h"
 #include "core/ProgramState.h"
-#include "core/UserEditing.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/MemoEdit.h"
@@ -49,7 +49,7 @@ void TTarvolimiaCardEditMemoForm::TarvolimiaCardEditMemoEditChange()
 void TTarvolimiaCardEditMemoForm::TarvolimiaCardEditMemoOkImageClick()
 {
     // A pasted TAB would split the field once it is stored inside a TAB-separated value; line breaks stay.
-    FieldText = StoredFieldText(TarvolimiaCardEditMemoEdit->StoredText(), false);
+    FieldText = StoredFieldText(TarvolimiaCardEditMemoEdit->StoredText());
     DialogResult = 1;
     close();
 }

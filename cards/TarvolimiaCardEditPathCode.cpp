@@ -1,7 +1,7 @@
 #include "cards/TarvolimiaCardEditPathCode.h"
 
+#include "core/Helpers.h"
 #include "core/ProgramState.h"
-#include "core/UserEditing.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/WindowParts.h"
 #include "platform/ui/ReadOnlyMemo.h"
@@ -51,8 +51,8 @@ void TTarvolimiaCardEditPathForm::TarvolimiaCardEditPathEditChange()
 void TTarvolimiaCardEditPathForm::TarvolimiaCardEditPathOkImageClick()
 {
     // Both texts become fields of one TAB-separated item; a TAB, CR or LF in them would shift its fields.
-    CareerPath = StoredFieldText(TarvolimiaCardEditPathEdit1->text(), true);
-    PositionName = StoredFieldText(TarvolimiaCardEditPathEdit2->text(), true);
+    CareerPath = StoredLineText(TarvolimiaCardEditPathEdit1->text());
+    PositionName = StoredLineText(TarvolimiaCardEditPathEdit2->text());
     DialogResult = 1;
     close();
 }

@@ -55,7 +55,7 @@ bool WriteNewTemplate(QString &templateId, const TemplateRecord &record)
 {
     templateId = NewRecordId();
     return WriteNewRecord(RecordFilePath(TemplateFolder(), kKind, templateId), kElement,
-                          {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&EntryNameText)),
+                          {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&StoredFieldText)),
                            RecordLeaf::PlainList(QStringLiteral("field"), record.fields),
                            RecordLeaf::Plain(QStringLiteral("note"), record.note.StoredAs(&TrimText))});
 }
@@ -64,7 +64,7 @@ bool WriteChangedTemplate(const QString &templateId, const TemplateRecord &recor
 {
     const QString path = TemplatePath(templateId);
     XmlLines lines;
-    if (!LoadXmlLines(path, lines) || !SetXmlValue(lines, kNamePath, record.name.StoredAs(&EntryNameText)) ||
+    if (!LoadXmlLines(path, lines) || !SetXmlValue(lines, kNamePath, record.name.StoredAs(&StoredFieldText)) ||
         !ClearXmlValues(lines, kFieldPath))
         return false;
     for (const QString &field : record.fields) {

@@ -69,6 +69,21 @@ QString TrimText(const QString &text)
     return trimmed.toString();
 }
 
+QString StoredFieldText(const QString &text)
+{
+    QString stored = TrimText(text);
+    stored.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return stored;
+}
+
+QString StoredLineText(const QString &text)
+{
+    QString stored = StoredFieldText(text);
+    stored.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    stored.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return stored;
+}
+
 QString LowerAscii(const QString &text)
 {
     QString result = text;

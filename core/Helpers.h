@@ -12,6 +12,12 @@
 QString TrimText(const QString &text);
 QStringView TrimTextView(QStringView text); // the same, without a copy
 
+// The text stored for a typed field or name: trimmed, and every TAB a space, because records and the references to
+// entries keep their fields TAB-separated.
+QString StoredFieldText(const QString &text);
+// The same for a one-line field: every CR and LF a space too, so no typed or pasted text can shift the fields.
+QString StoredLineText(const QString &text);
+
 // Lower-cases A-Z only; identifiers, ids and file-name prefixes compare this way.
 QString LowerAscii(const QString &text);
 

@@ -109,7 +109,11 @@ FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, co
     FolderScanResult result;
     // The listing knows each entry's type, which spares the status query a load makes to skip missing files.
     std::vector<Platform::FolderEntry> entries;
-    Platform::ListFolder(folder, entries);
+    if (!Platform::ListFolder(folder, entries)) {
+        // A missing folder lists as empty; one that is there but cannot be read is an error.
+        result.unlisted = QFileInfo::exists(QDir::cleanPath(folder));
+        return result;
+    }
     const QString hiddenPath = QStringLiteral("body/") + element + QStringLiteral("/hidden");
     XmlLines lines;
     for (const Platform::FolderEntry &entry : entries) {

@@ -47,11 +47,12 @@ struct EntryRow
 
 struct FolderScanResult
 {
-    int candidates = 0; // names starting with "zavo" (and of the wanted kind)
-    int loaded = 0;     // candidates whose file could be loaded
+    int candidates = 0;    // names starting with "zavo" (and of the wanted kind)
+    int loaded = 0;        // candidates whose file could be loaded
+    bool unlisted = false; // the folder exists but could not be listed
 
     // The list then shows the critical-error dialog once and lists nothing.
-    [[nodiscard]] bool AllFailed() const { return candidates > 0 && loaded == 0; }
+    [[nodiscard]] bool AllFailed() const { return unlisted || (candidates > 0 && loaded == 0); }
 };
 
 // Walks the folder in the order the file system returns its names. A candidate is a name beginning with "zavo"

@@ -17,17 +17,6 @@ bool IsAdministratorIdentifier(const QString &identifier)
     return NormalizeKey(identifier) == QStringView(kAdministratorIdentifier);
 }
 
-QString StoredFieldText(const QString &text, bool oneLine)
-{
-    QString stored = TrimText(text);
-    stored.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (oneLine) {
-        stored.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        stored.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    }
-    return stored;
-}
-
 QString RehashedPassword(const QString &stored)
 {
     // An empty password can never be typed at the login; hashing it would only hide that.
@@ -38,15 +27,15 @@ UserRecord BuildUserRecord(const UserEntry &entry, const UserRecord &stored)
 {
     UserRecord record;
     record.kind = QStringLiteral("0");
-    record.firstName = StoredFieldText(entry.firstName, true);
-    record.surname = StoredFieldText(entry.surname, true);
-    record.identifier = StoredFieldText(entry.identifier, true);
+    record.firstName = StoredLineText(entry.firstName);
+    record.surname = StoredLineText(entry.surname);
+    record.identifier = StoredLineText(entry.identifier);
     const QString typed = TrimText(entry.password);
     record.password = typed.isEmpty() ? RehashedPassword(stored.password) : HashPassword(typed);
-    record.position = StoredFieldText(entry.position, true);
-    record.department = StoredFieldText(entry.department, true);
-    record.location = StoredFieldText(entry.location, true);
-    record.notes = StoredFieldText(entry.notes, false);
+    record.position = StoredLineText(entry.position);
+    record.department = StoredLineText(entry.department);
+    record.location = StoredLineText(entry.location);
+    record.notes = StoredFieldText(entry.notes);
     record.rights = stored.rights;
     return record;
 }

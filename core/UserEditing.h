@@ -1,8 +1,7 @@
 #pragma once
 
 // What the users administration makes of typed user data before it is stored: the identifier derived from the
-// names, the identifier no ordinary user may have, field texts that cannot break the TAB-separated record, and the
-// records the edit and rights dialogs write.
+// names, the identifier no ordinary user may have, and the records the edit and rights dialogs write.
 
 #include "core/UserFiles.h"
 
@@ -15,10 +14,6 @@ QString DeriveIdentifier(const QString &firstName, const QString &surname);
 
 // True for an identifier whose search key is the administrator's: such a login would be taken for his.
 bool IsAdministratorIdentifier(const QString &identifier);
-
-// The text stored for a field: trimmed, every TAB a space, and in a one-line field every CR and LF a space too, so
-// no typed or pasted text can shift the record's fields.
-QString StoredFieldText(const QString &text, bool oneLine);
 
 // The password as the next save stores it: a legacy plain password hashed, anything else unchanged.
 QString RehashedPassword(const QString &stored);

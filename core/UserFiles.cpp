@@ -20,6 +20,14 @@ bool IsAdministratorData(const QString &decoded)
     return decoded.startsWith(QLatin1Char('1'));
 }
 
+UserRecord AdministratorRecord(const QString &password)
+{
+    UserRecord record;
+    record.kind = QStringLiteral("1");
+    record.password = HashPassword(password);
+    return record;
+}
+
 } // namespace
 
 QString UserFolder()
@@ -136,12 +144,8 @@ bool NoUserFiles()
 
 bool CreateAdminAccount(const QString &password)
 {
-    UserRecord record;
-    record.kind = QStringLiteral("1");
-    record.password = HashPassword(password);
-
-    return WriteNewRecord(RecordFilePath(UserFolder(), QStringLiteral("user"), NewRecordId()), QStringLiteral("user"),
-                          {RecordLeaf::Encoded(QStringLiteral("data"), record.Format())});
+    QString id;
+    return WriteNewUserRecord(AdministratorRecord(password), id);
 }
 
 bool CheckStartFile()
@@ -166,6 +170,11 @@ bool ReadUserRecord(const QString &id, UserRecord &record)
         return false;
     record = UserRecord::Parse(decoded);
     return true;
+}
+
+bool ReadOrdinaryUser(const QString &id, UserRecord &record)
+{
+    return ReadUserRecord(id, record) && record.kind == QLatin1String("0");
 }
 
 bool WriteNewUserRecord(const UserRecord &record, QString &id)
@@ -193,16 +202,16 @@ bool DeleteUserFile(const QString &id)
 
 bool ReplaceAdminAccount(const QString &password, QString &storedPassword)
 {
-    UserRecord record;
-    record.kind = QStringLiteral("1");
-    record.password = HashPassword(password);
+    const UserRecord record = AdministratorRecord(password);
     QString newId;
     if (!WriteNewUserRecord(record, newId))
         return false;
-    ScanUsers([&](const ScannedUser &user) {
-        if (user.id != newId && IsAdministratorData(user.decoded))
-            QFile::remove(user.path);
-    });
+    // From here the new administrator logs in, whatever becomes of the old ones.
     storedPassword = record.password;
-    return true;
+    bool removed = true;
+    ScanUsers([&](const ScannedUser &user) {
+        if (user.id != newId && IsAdministratorData(user.decoded) && !QFile::remove(user.path))
+            removed = false;
+    });
+    return removed;
 }

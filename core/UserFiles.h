@@ -83,6 +83,9 @@ QString UserFilePath(const QString &id);
 // The record of the user of id; false when the file cannot be loaded or its data does not decode.
 [[nodiscard]] bool ReadUserRecord(const QString &id, UserRecord &record);
 
+// As ReadUserRecord, but false also when the record is not an ordinary user's, which is never edited or saved over.
+[[nodiscard]] bool ReadOrdinaryUser(const QString &id, UserRecord &record);
+
 // Writes record as a new user file; id receives the new record id.
 [[nodiscard]] bool WriteNewUserRecord(const UserRecord &record, QString &id);
 
@@ -94,5 +97,6 @@ QString UserFilePath(const QString &id);
 
 // Writes a new administrator record with the password hashed, and only then removes every other administrator
 // file, so a failed write leaves the old administrator in place. storedPassword receives the new record's stored
-// password.
+// password as soon as that record is written. False when the write failed, and also when an old administrator
+// file could not be removed: the new administrator then works, but the old password still logs in too.
 [[nodiscard]] bool ReplaceAdminAccount(const QString &password, QString &storedPassword);

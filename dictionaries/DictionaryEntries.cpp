@@ -23,7 +23,7 @@ QString LeafPath(const DictionaryInfo &info, const QString &leaf)
 std::vector<RecordLeaf> EntryLeaves(const DictionaryInfo &info, const QString &name, const QString &further,
                                     const QString &note)
 {
-    std::vector<RecordLeaf> leaves{RecordLeaf::Encoded(QStringLiteral("name"), EntryNameText(name))};
+    std::vector<RecordLeaf> leaves{RecordLeaf::Encoded(QStringLiteral("name"), StoredFieldText(name))};
     const QString furtherLeaf = info.FurtherLeafName();
     if (!furtherLeaf.isEmpty())
         leaves.push_back(RecordLeaf::Plain(furtherLeaf, further));
@@ -41,13 +41,6 @@ QString DictionaryFolder(Dictionary dictionary)
 QString EntryPath(Dictionary dictionary, const QString &id)
 {
     return ExistingRecordFilePath(DictionaryFolder(dictionary), DictionaryConstants(dictionary).infix, id);
-}
-
-QString EntryNameText(const QString &name)
-{
-    QString text = TrimText(name);
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return text;
 }
 
 bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name, const QString &further,

@@ -19,10 +19,6 @@ QString DictionaryFolder(Dictionary dictionary);
 // The file of an existing entry (see ExistingRecordFilePath); empty when the id is not a plain file-name part.
 QString EntryPath(Dictionary dictionary, const QString &id);
 
-// A name as it is saved: trimmed (TrimText), and each TAB inside it turned into a space, because cards and profiles
-// keep their references to entries as name TAB id TAB.
-QString EntryNameText(const QString &name);
-
 // A new entry file holding name, further leaf (group or owning task, where the dictionary has one) and note.
 // entryId receives a new id first and keeps it even when a later step fails.
 [[nodiscard]] bool WriteNewEntry(Dictionary dictionary, QString &entryId, const QString &name, const QString &further,

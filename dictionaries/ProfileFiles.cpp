@@ -57,7 +57,7 @@ bool SaveNewProfileFile(const QString &path, const ProfileRecord &record)
     XmlLines lines{QString::fromUtf16(kXmlDeclaration),
                    QStringLiteral("<body>"),
                    QStringLiteral("  <profil>"),
-                   RecordLeafLine(2, QStringLiteral("name"), record.name.StoredAs(&EntryNameText)),
+                   RecordLeafLine(2, QStringLiteral("name"), record.name.StoredAs(&StoredFieldText)),
                    RecordLeafLine(2, QStringLiteral("note"), record.note.StoredAs(&TrimText)),
                    QStringLiteral("      <firm>")};
     for (const ProfileCompetence &item : record.firm)
@@ -136,7 +136,7 @@ bool WriteChangedProfile(const QString &profileId, const ProfileRecord &record)
 {
     const QString path = ProfilePath(profileId);
     XmlLines lines;
-    if (!LoadXmlLines(path, lines) || !SetXmlValue(lines, kNamePath, record.name.StoredAs(&EntryNameText)))
+    if (!LoadXmlLines(path, lines) || !SetXmlValue(lines, kNamePath, record.name.StoredAs(&StoredFieldText)))
         return false;
     const QString profil = QStringLiteral("body/profil");
     for (const QString &group : {QStringLiteral("firm"), QStringLiteral("place")}) {

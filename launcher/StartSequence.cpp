@@ -120,8 +120,11 @@ bool StartSequence::FetchInstaller(const QString &installer, const QByteArray &s
     limits.minBytesPerSecond = kPackageMinBytesPerSecond;
     limits.maxBodyBytes = kPackageMaxBytes;
     const Platform::HttpResponse response = m_http.Get(ServerUrl(kPackagePath), limits);
-    if (response.ok)
-        Platform::WriteFileAtomically(package, response.body, true);
+    if (!response.ok || !Platform::WriteFileAtomically(package, response.body, true)) {
+        // A package left by an earlier run must not stand in for the one that did not arrive.
+        Remove(package);
+        return false;
+    }
 
     // Unscrambled under a new name of its own, checked there, and only then given the installer's name.
     bool verified = false;

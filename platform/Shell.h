@@ -9,6 +9,6 @@ namespace Platform
 
 // Starts the program at path, without arguments, in the given working folder. True when it was started; the
 // caller does not wait for it.
-bool StartProgram(const QString &path, const QString &workingFolder);
+[[nodiscard]] bool StartProgram(const QString &path, const QString &workingFolder);
 
 } // namespace Platform

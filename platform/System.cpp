@@ -126,6 +126,17 @@ bool MoveIntoPlace(const char *temporary, const char *target)
     return ::rename(temporary, target) == 0;
 }
 
+// Makes the names in a folder durable, a rename into it included.
+bool SyncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 } // namespace
 
 bool WriteFileAtomically(const QString &path, const QByteArray &data, bool flushToDisk)
@@ -156,9 +167,14 @@ bool WriteFileAtomically(const QString &path, const QByteArray &data, bool flush
     ok = ::close(fd) == 0 && ok;
     if (ok)
         ok = MoveIntoPlace(temporary.constData(), target.constData());
-    if (!ok)
+    if (!ok) {
         ::unlink(temporary.constData());
-    return ok;
+        return false;
+    }
+    // Without its folder synced a power loss can undo the rename although the data reached the disk. A folder that
+    // cannot be synced fails the write: the caller asked for a save that survives, and the new content being in place
+    // already makes a repeated save harmless.
+    return !flushToDisk || SyncFolder(folder);
 }
 
 bool SyncFileSystems(const QStringList &folders)

@@ -479,7 +479,7 @@ void TTarvolimiaMainForm::OpenHelpPage(const QString &page)
 {
     const bool online = HelpServerProbe();
     // What the desktop does with the page is its own affair; a missing local page is not reported.
-    Platform::OpenPage(
+    (void)Platform::OpenPage(
         online ? QUrl(QStringLiteral("http://") + Platform::HelpServer() + QLatin1String(kHelpServerPath) + page)
                : QUrl::fromLocalFile(DataDir + QStringLiteral("help/") + page));
 

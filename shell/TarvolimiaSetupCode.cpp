@@ -241,10 +241,12 @@ void TTarvolimiaSetupForm::TarvolimiaSetupAdminImageClick()
     admin.CurrentPassword = CurrentUser.Password;
     if (ExecModal(this, admin) == 1) {
         QString stored;
-        // The run goes on with the new password, so a second change expects it.
-        if (ReplaceAdminAccount(admin.NewPassword, stored))
+        const bool replaced = ReplaceAdminAccount(admin.NewPassword, stored);
+        // The run goes on with the new password once its record is written, so a second change expects it, even
+        // when an old administrator file could not be removed.
+        if (!stored.isEmpty())
             CurrentUser.Password = stored;
-        else
+        if (!replaced)
             ShowCriticalError(this);
     }
     ResetLabelFonts();

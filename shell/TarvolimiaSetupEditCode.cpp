@@ -156,8 +156,7 @@ void TTarvolimiaSetupEditForm::LoadUser()
         return;
     Busy = true;
     UserRecord record;
-    // Only an ordinary user's record is edited here; anything else is never saved over.
-    Loaded = ReadUserRecord(EntryId, record) && record.kind == QLatin1String("0");
+    Loaded = ReadOrdinaryUser(EntryId, record);
     if (Loaded) {
         Stored = record;
         const QString fields[] = {record.firstName, record.surname,    record.identifier, QString(),

@@ -19,11 +19,6 @@ namespace
 
 constexpr int kRowHeight = 13;
 
-bool ReadOrdinaryUser(const QString &id, UserRecord &record)
-{
-    return ReadUserRecord(id, record) && record.kind == QLatin1String("0");
-}
-
 } // namespace
 
 TTarvolimiaSetupRightForm::TTarvolimiaSetupRightForm()

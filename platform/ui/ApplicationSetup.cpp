@@ -10,7 +10,8 @@ namespace Platform
 void SetUpApplication(const QString &name)
 {
     QCoreApplication::setApplicationName(name);
-    InstallQtPolishTranslation();
+    // Without the translation Qt's own dialogs speak English; the program runs on.
+    (void)InstallQtPolishTranslation();
 }
 
 bool InstallQtPolishTranslation()

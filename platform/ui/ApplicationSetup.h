@@ -13,6 +13,6 @@ void SetUpApplication(const QString &name);
 
 // Installs Qt's own Polish translation (context menus, standard dialogs) from Qt's translations folder, so those
 // texts match the program's own. False when it is not installed; Qt's English texts stay then.
-bool InstallQtPolishTranslation();
+[[nodiscard]] bool InstallQtPolishTranslation();
 
 } // namespace Platform

@@ -11,7 +11,7 @@ namespace Platform
 {
 
 // False when nothing could be started for the page.
-bool OpenPage(const QUrl &page);
+[[nodiscard]] bool OpenPage(const QUrl &page);
 
 // What OpenPage does in place of asking the desktop; tests put their own here to see which page would open. An
 // empty opener puts the desktop's back.

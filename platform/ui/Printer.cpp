@@ -19,8 +19,9 @@ Printer::Printer() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResoluti
 
 Printer::~Printer()
 {
+    // A destructor has no one to tell of a failed end.
     if (Printing())
-        EndDoc();
+        (void)EndDoc();
 }
 
 bool Printer::ExecDialog(QWidget *parent)

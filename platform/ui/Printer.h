@@ -33,7 +33,7 @@ public:
 
     // The print dialog (the system's printers and printing to a file), modal over parent; true when the user
     // confirmed. Printing to a PDF file asks nothing and gives true.
-    bool ExecDialog(QWidget *parent);
+    [[nodiscard]] bool ExecDialog(QWidget *parent);
 
     // The pages go to this PDF file, on A4, and the dialog is not shown.
     void SetPdfOutput(const QString &path);
@@ -50,11 +50,11 @@ public:
     int PageHeight() const;
 
     // False, nothing begun, when the printer or the file cannot be opened.
-    bool BeginDoc();
+    [[nodiscard]] bool BeginDoc();
     // False when no document is under way or the page cannot be started.
-    bool NewPage();
+    [[nodiscard]] bool NewPage();
     // Ends the document under way; false when none was or when it could not be finished (sent or written).
-    bool EndDoc();
+    [[nodiscard]] bool EndDoc();
 
     bool Printing() const { return m_canvas != nullptr; }
     // The page under way; only between BeginDoc and EndDoc.

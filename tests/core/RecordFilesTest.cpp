@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -131,6 +133,35 @@ TEST_F(RecordFolderTest, UnloadableCandidatesAreCountedButNotListed)
     EXPECT_EQ(Scan(QString(), QStringLiteral("task"), &result), QStringList{"ok="});
     EXPECT_FALSE(result.AllFailed());
     EXPECT_FALSE(FolderScanResult{}.AllFailed()) << "an empty folder is no failure";
+}
+
+TEST_F(RecordFolderTest, AFolderThatCannotBeListedFailsButAMissingOneIsEmpty)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &path)> arrange;
+        bool failed;
+    } cases[] = {
+        {"missing", [](const QString &path) { ASSERT_TRUE(QDir(path).removeRecursively()); }, false},
+        {"a file in its place",
+         [](const QString &path) {
+             ASSERT_TRUE(QDir(path).removeRecursively());
+             QFile file(QDir::cleanPath(path));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QDir::cleanPath(folder));
+        QDir().mkpath(folder);
+        Write(QStringLiteral("zavo.task.abc.xml"), QStringLiteral("task"));
+        c.arrange(folder);
+        FolderScanResult result;
+        EXPECT_TRUE(Scan(QStringLiteral("task"), QStringLiteral("task"), &result).isEmpty());
+        EXPECT_EQ(result.AllFailed(), c.failed);
+    }
 }
 
 TEST_F(RecordFolderTest, SoftDeleteHidesTheRecordAndKeepsTheFile)

@@ -5,6 +5,7 @@
 #include "core/UserFiles.h"
 #include "core/UserRights.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ImmutableFile.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/QtPrinters.h"
 
@@ -66,8 +67,8 @@ TEST(UserEditingTest, AdministratorIdentifierInEveryForm)
 
 TEST(UserEditingTest, StoredFieldsCannotShiftTheRecord)
 {
-    EXPECT_EQ(StoredFieldText(QStringLiteral("  a\tb \r\nc\t"), true), QStringLiteral("a b   c"));
-    EXPECT_EQ(StoredFieldText(QStringLiteral("x\t9200\r\ny"), false), QStringLiteral("x 9200\r\ny"));
+    EXPECT_EQ(StoredLineText(QStringLiteral("  a\tb \r\nc\t")), QStringLiteral("a b   c"));
+    EXPECT_EQ(StoredFieldText(QStringLiteral("x\t9200\r\ny")), QStringLiteral("x 9200\r\ny"));
 
     UserEntry entry;
     entry.firstName = QStringLiteral("Jan\t");
@@ -211,6 +212,29 @@ TEST_F(UserAccountFilesTest, ReplacedAdministratorWrittenBeforeTheOldOnesGo)
     EXPECT_EQ(admins, QStringList{stored});
     UserRecord kept;
     EXPECT_TRUE(ReadUserRecord(ordinary, kept));
+}
+
+TEST_F(UserAccountFilesTest, OldAdministratorThatCannotBeRemovedFailsTheReplacement)
+{
+    ASSERT_TRUE(CreateAdminAccount(QStringLiteral("fuxel")));
+    const QString old = UserFolder() + Files().first();
+    QString stored;
+    {
+        UndeletableFile held(old);
+        if (!held.Usable())
+            GTEST_SKIP() << "the file system cannot hold a file fast";
+        EXPECT_FALSE(ReplaceAdminAccount(QStringLiteral("Nowe#Haslo1"), stored));
+    }
+    // The new administrator is written and logs in; the failure tells that the old password still does too.
+    EXPECT_TRUE(VerifyPassword(QStringLiteral("Nowe#Haslo1"), stored));
+    QStringList admins;
+    ScanUsers([&](const ScannedUser &user) {
+        if (user.record.IsAdministrator())
+            admins << user.record.password;
+    });
+    EXPECT_EQ(admins.size(), 2);
+    EXPECT_TRUE(admins.contains(stored));
+    EXPECT_TRUE(QFile::exists(old));
 }
 
 TEST_F(UserAccountFilesTest, FailedAdministratorWriteKeepsTheOldOne)

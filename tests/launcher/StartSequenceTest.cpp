@@ -4,6 +4,7 @@
 #include "core/UserFiles.h"
 #include "launcher/StartTypeCode.h"
 #include "tests/launcher/LauncherTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestHttpServer.h"
 
 #include <QCoreApplication>
@@ -213,6 +214,36 @@ INSTANTIATE_TEST_SUITE_P(StartSequence, InstallerGateTest,
                          [](const ::testing::TestParamInfo<std::tuple<TableRow, GateFault>> &info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// A package left by an earlier run, holding an installer the served signature fits, never stands in for one that
+// failed to arrive or to be written.
+TEST_F(StartSequenceTest, AStalePackageIsNotUsedWhenTheNewOneFails)
+{
+    installerBytes = PatternBytes(600, 23);
+    const struct
+    {
+        const char *name;
+        int status;
+    } cases[] = {{"download fails", 404}, {"write fails", 200}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ServeUpdate();
+        // Beyond the file size limit below, so its write fails.
+        server.SetAnswer(kPackagePath, c.status, PatternBytes(5000, 24));
+        ASSERT_TRUE(WriteFile(Package(), MakePackage(keyBlock, installerBytes)));
+        windows.install = true;
+        windows.shown.clear();
+        started.clear();
+        {
+            FileSizeLimit limit(2048);
+            EXPECT_EQ(Run(), StartOutcome::MainProgram);
+        }
+        EXPECT_TRUE(windows.shown.isEmpty());
+        EXPECT_EQ(started, QStringList{kMain});
+        EXPECT_FALSE(QFileInfo::exists(Package()));
+        EXPECT_FALSE(QFileInfo::exists(Installer()));
+    }
+}
 
 TEST_F(StartSequenceTest, TheInstallerIsCheckedAgainRightBeforeItsStart)
 {

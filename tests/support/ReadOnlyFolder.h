@@ -19,7 +19,6 @@ public:
 
 private:
     bool CanCreateFile() const;
-    bool SetImmutable(bool on);
 
     QString path_;
     bool immutable_ = false;
