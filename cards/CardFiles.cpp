@@ -66,9 +66,11 @@ QString StoredValue(Card &card, const CardLeaf &leaf)
     return QString();
 }
 
-bool SaveNewCard(Card &card)
+// The leaves in the table's order, for a new file and a change alike. A change sets each single leaf where it
+// stands (a missing one after the leaves that open the element) and puts the tasks at the end of the element,
+// behind every other leaf.
+std::vector<RecordLeaf> CardLeaves(Card &card)
 {
-    card.CardId = NewRecordId();
     std::vector<RecordLeaf> leaves;
     for (const CardLeaf &leaf : CardLeafTable()) {
         if (leaf.kind != CardLeaf::TaskList) {
@@ -80,30 +82,18 @@ bool SaveNewCard(Card &card)
             tasks << task.Stored();
         leaves.push_back(RecordLeaf::PlainList(leaf.Name(), tasks));
     }
-    return WriteNewRecord(RecordFilePath(CardFolder(), kKind, card.CardId), kElement, leaves);
+    return leaves;
+}
+
+bool SaveNewCard(Card &card)
+{
+    card.CardId = NewRecordId();
+    return WriteNewRecord(RecordFilePath(CardFolder(), kKind, card.CardId), kElement, CardLeaves(card));
 }
 
 bool SaveExistingCard(Card &card)
 {
-    const QString path = CardPath(card.CardId);
-    XmlLines lines;
-    if (!LoadXmlLines(path, lines))
-        return false;
-    for (const CardLeaf &leaf : CardLeafTable()) {
-        if (leaf.kind != CardLeaf::TaskList) {
-            if (!SetXmlValue(lines, LeafPath(leaf), StoredValue(card, leaf)))
-                return false;
-            continue;
-        }
-        // The tasks go to the end of the element, behind every other leaf.
-        if (!ClearXmlValues(lines, LeafPath(leaf)))
-            return false;
-        for (const StoredText &task : card.TaskLines) {
-            if (!AddXmlValue(lines, LeafPath(leaf), task.Stored()))
-                return false;
-        }
-    }
-    return SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
+    return WriteChangedRecord(CardPath(card.CardId), kElement, CardLeaves(card));
 }
 
 } // namespace

@@ -15,6 +15,12 @@ const QString kElement = QStringLiteral("firm");
 const QString kNamePath = QStringLiteral("body/firm/name");
 const QString kNotePath = QStringLiteral("body/firm/note");
 
+std::vector<RecordLeaf> CompanyLeaves(const CompanyRecord &record)
+{
+    return {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&StoredFieldText)),
+            RecordLeaf::Plain(QStringLiteral("note"), record.note.StoredAs(&TrimText))};
+}
+
 } // namespace
 
 QString CompanyFolder()
@@ -40,18 +46,12 @@ bool LoadCompany(const QString &companyId, CompanyRecord &record)
 bool WriteNewCompany(QString &companyId, const CompanyRecord &record)
 {
     companyId = NewRecordId();
-    return WriteNewRecord(RecordFilePath(CompanyFolder(), kKind, companyId), kElement,
-                          {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&StoredFieldText)),
-                           RecordLeaf::Plain(QStringLiteral("note"), record.note.StoredAs(&TrimText))});
+    return WriteNewRecord(RecordFilePath(CompanyFolder(), kKind, companyId), kElement, CompanyLeaves(record));
 }
 
 bool WriteChangedCompany(const QString &companyId, const CompanyRecord &record)
 {
-    const QString path = CompanyPath(companyId);
-    XmlLines lines;
-    return LoadXmlLines(path, lines) && SetXmlValue(lines, kNamePath, record.name.StoredAs(&StoredFieldText)) &&
-           SetXmlValue(lines, kNotePath, record.note.StoredAs(&TrimText)) && SaveXmlLines(path, lines) &&
-           ReformatXmlFile(path, 2);
+    return WriteChangedRecord(CompanyPath(companyId), kElement, CompanyLeaves(record));
 }
 
 bool WriteDeletedCompany(const QString &companyId)

@@ -17,6 +17,13 @@ const QString kNamePath = QStringLiteral("body/form/name");
 const QString kFieldPath = QStringLiteral("body/form/field");
 const QString kNotePath = QStringLiteral("body/form/note");
 
+std::vector<RecordLeaf> TemplateLeaves(const TemplateRecord &record)
+{
+    return {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&StoredFieldText)),
+            RecordLeaf::PlainList(QStringLiteral("field"), record.fields),
+            RecordLeaf::Plain(QStringLiteral("note"), record.note.StoredAs(&TrimText))};
+}
+
 } // namespace
 
 QStringList TemplateFields(const QList<int> &tickedCodes)
@@ -54,25 +61,12 @@ bool LoadTemplate(const QString &templateId, TemplateRecord &record)
 bool WriteNewTemplate(QString &templateId, const TemplateRecord &record)
 {
     templateId = NewRecordId();
-    return WriteNewRecord(RecordFilePath(TemplateFolder(), kKind, templateId), kElement,
-                          {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&StoredFieldText)),
-                           RecordLeaf::PlainList(QStringLiteral("field"), record.fields),
-                           RecordLeaf::Plain(QStringLiteral("note"), record.note.StoredAs(&TrimText))});
+    return WriteNewRecord(RecordFilePath(TemplateFolder(), kKind, templateId), kElement, TemplateLeaves(record));
 }
 
 bool WriteChangedTemplate(const QString &templateId, const TemplateRecord &record)
 {
-    const QString path = TemplatePath(templateId);
-    XmlLines lines;
-    if (!LoadXmlLines(path, lines) || !SetXmlValue(lines, kNamePath, record.name.StoredAs(&StoredFieldText)) ||
-        !ClearXmlValues(lines, kFieldPath))
-        return false;
-    for (const QString &field : record.fields) {
-        if (!AddXmlValue(lines, kFieldPath, field))
-            return false;
-    }
-    return SetXmlValue(lines, kNotePath, record.note.StoredAs(&TrimText)) && SaveXmlLines(path, lines) &&
-           ReformatXmlFile(path, 2);
+    return WriteChangedRecord(TemplatePath(templateId), kElement, TemplateLeaves(record));
 }
 
 bool WriteDeletedTemplate(const QString &templateId)

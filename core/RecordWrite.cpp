@@ -1,9 +1,12 @@
 #include "core/RecordWrite.h"
 
+#include "core/Helpers.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
 #include "core/XmlValidation.h"
 #include "platform/System.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -15,23 +18,69 @@ QString LeafPath(const QString &element, const QString &leaf)
     return QStringLiteral("body/") + element + QLatin1Char('/') + leaf;
 }
 
+// Whether open tags of these names follow one another, as the store's path walk finds parents.
+bool HasElement(const XmlLines &lines, const QStringList &names)
+{
+    qsizetype matched = 0;
+    QStringView name;
+    for (const QString &line : lines) {
+        if (ParseOpenTag(TrimTextView(line), name) && name == names[matched] && ++matched == names.size())
+            return true;
+    }
+    return false;
+}
+
+// Adds each sub-element of a leaf such as "firm/competence" that the record lacks, as the store's AddXmlNode
+// adds one: empty, before the close tag of its parent.
+bool AddMissingSubElements(XmlLines &lines, const QString &element, const RecordLeaf &leaf)
+{
+    if (!leaf.name.contains(QLatin1Char('/')))
+        return true;
+    QStringList parents{QStringLiteral("body")};
+    if (!element.isEmpty())
+        parents << element;
+    QStringList subElements = leaf.name.split(QLatin1Char('/'));
+    subElements.removeLast();
+    for (const QString &subElement : subElements) {
+        const QString parentPath = parents.join(QLatin1Char('/'));
+        parents << subElement;
+        if (!HasElement(lines, parents) && !AddXmlNode(lines, parentPath, subElement))
+            return false;
+    }
+    return true;
+}
+
 // The store's steps for each leaf: SetXmlValue for a single leaf; for a repeated one ClearXmlValues (a change only)
-// and AddXmlValue per value. Stops at the first step that finds no place.
+// and AddXmlValue per value. Repeated leaves that follow one another are all cleared before any is refilled: a
+// clear reaches to the end of the file, so two leaves of one name in different sub-elements would otherwise blank
+// each other's new values. Missing sub-elements are added first. Stops at the first step that finds no place.
 bool SetLeaves(XmlLines &lines, const QString &element, const std::vector<RecordLeaf> &leaves, bool clearRepeated)
 {
-    for (const RecordLeaf &leaf : leaves) {
-        const QString path = LeafPath(element, leaf.name);
-        const auto stored = [&](const QString &value) { return leaf.encoded ? EncodeText(value) : value; };
-        if (!leaf.repeated) {
-            if (!SetXmlValue(lines, path, stored(leaf.values.value(0))))
+    const auto stored = [](const RecordLeaf &leaf, const QString &value) {
+        return leaf.encoded ? EncodeText(value) : value;
+    };
+    for (auto leaf = leaves.begin(); leaf != leaves.end();) {
+        if (!leaf->repeated) {
+            if (!AddMissingSubElements(lines, element, *leaf) ||
+                !SetXmlValue(lines, LeafPath(element, leaf->name), stored(*leaf, leaf->values.value(0))))
                 return false;
+            ++leaf;
             continue;
         }
-        if (clearRepeated && !ClearXmlValues(lines, path))
-            return false;
-        for (const QString &value : leaf.values) {
-            if (!AddXmlValue(lines, path, stored(value)))
+        const auto runEnd = std::find_if(leaf, leaves.end(), [](const RecordLeaf &l) { return !l.repeated; });
+        for (auto it = leaf; it != runEnd; ++it) {
+            if (!AddMissingSubElements(lines, element, *it))
                 return false;
+        }
+        for (auto it = leaf; clearRepeated && it != runEnd; ++it) {
+            if (!ClearXmlValues(lines, LeafPath(element, it->name)))
+                return false;
+        }
+        for (; leaf != runEnd; ++leaf) {
+            for (const QString &value : leaf->values) {
+                if (!AddXmlValue(lines, LeafPath(element, leaf->name), stored(*leaf, value)))
+                    return false;
+            }
         }
     }
     return true;
@@ -68,6 +117,7 @@ bool DirectNewRecordBytes(const QString &element, const std::vector<RecordLeaf> 
     if (!element.isEmpty() && !IsXmlName(element))
         return false;
     for (auto leaf = leaves.begin(); leaf != leaves.end(); ++leaf) {
+        // A leaf in a sub-element ("firm/competence") takes the store's steps: no XML name holds a slash.
         if (!IsXmlName(leaf->name))
             return false;
         for (auto earlier = leaves.begin(); earlier != leaf; ++earlier) {

@@ -16,6 +16,9 @@
 // One leaf of "body/<element>/<name>" (or "body/<name>" for a record without an element), in the order the leaves
 // are to stand in a new record. A single leaf is set where it stands or added after the leaves that open the
 // element; a repeated leaf's values replace every value it had, added before the element's first close tag.
+// A name with slashes ("firm/competence") is a leaf of a sub-element, added empty at the end of its parent when the
+// record lacks it. Repeated leaves that follow one another are all cleared before any gets its values, so two
+// sub-elements may hold leaves of one name.
 struct RecordLeaf
 {
     QString name;

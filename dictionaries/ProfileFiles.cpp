@@ -3,9 +3,9 @@
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
+#include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
-#include "core/XmlValidation.h"
 #include "dictionaries/DictionaryEntries.h"
 
 #include <QFileInfo>
@@ -14,6 +14,7 @@ namespace
 {
 
 const QString kKind = QStringLiteral("prof");
+const QString kElement = QStringLiteral("profil");
 const QString kNamePath = QStringLiteral("body/profil/name");
 const QString kNotePath = QStringLiteral("body/profil/note");
 const QString kFirmPath = QStringLiteral("body/profil/firm/competence");
@@ -31,51 +32,22 @@ std::vector<ProfileCompetence> ReadGroup(const XmlLines &lines, const QString &p
     return group;
 }
 
-// Whether an open tag of each name follows the one before, as the store's path walk finds parents.
-bool HasElement(const XmlLines &lines, const QStringList &names)
+QStringList StoredValues(const std::vector<ProfileCompetence> &group)
 {
-    qsizetype matched = 0;
-    QStringView name;
-    for (const QString &line : lines) {
-        if (ParseOpenTag(TrimTextView(line), name) && name == names[matched] && ++matched == names.size())
-            return true;
-    }
-    return false;
+    QStringList values;
+    for (const ProfileCompetence &item : group)
+        values << item.StoredValue();
+    return values;
 }
 
-// One leaf line, indented by two spaces a level, its value escaped.
-QString RecordLeafLine(int level, const QString &name, const QString &value)
+// The leaves of a profile in the order of a new file; a change sets them where they stand. The competences of the
+// groups are stored as read or encoded already.
+std::vector<RecordLeaf> ProfileLeaves(const ProfileRecord &record)
 {
-    return QString(level * 2, QLatin1Char(' ')) + QLatin1Char('<') + name + QLatin1Char('>') + XmlEscape(value) +
-           QStringLiteral("</") + name + QLatin1Char('>');
-}
-
-// The one place a new profile file is written: whole, in one save. The indentation is what re-indenting leaves
-// after the store's new-profile sequence, nested groups included.
-bool SaveNewProfileFile(const QString &path, const ProfileRecord &record)
-{
-    XmlLines lines{QString::fromUtf16(kXmlDeclaration),
-                   QStringLiteral("<body>"),
-                   QStringLiteral("  <profil>"),
-                   RecordLeafLine(2, QStringLiteral("name"), record.name.StoredAs(&StoredFieldText)),
-                   RecordLeafLine(2, QStringLiteral("note"), record.note.StoredAs(&TrimText)),
-                   QStringLiteral("      <firm>")};
-    for (const ProfileCompetence &item : record.firm)
-        lines << RecordLeafLine(3, QStringLiteral("competence"), item.StoredValue());
-    lines << QStringLiteral("    </firm>") << QStringLiteral("    <place>");
-    for (const ProfileCompetence &item : record.place)
-        lines << RecordLeafLine(3, QStringLiteral("competence"), item.StoredValue());
-    lines << QStringLiteral("    </place>") << QStringLiteral("  </profil>") << QStringLiteral("</body>");
-    return SaveXmlLines(path, lines);
-}
-
-bool AddGroup(XmlLines &lines, const QString &path, const std::vector<ProfileCompetence> &group)
-{
-    for (const ProfileCompetence &item : group) {
-        if (!AddXmlValue(lines, path, item.StoredValue()))
-            return false;
-    }
-    return true;
+    return {RecordLeaf::Plain(QStringLiteral("name"), record.name.StoredAs(&StoredFieldText)),
+            RecordLeaf::PlainList(QStringLiteral("firm/competence"), StoredValues(record.firm)),
+            RecordLeaf::PlainList(QStringLiteral("place/competence"), StoredValues(record.place)),
+            RecordLeaf::Plain(QStringLiteral("note"), record.note.StoredAs(&TrimText))};
 }
 
 } // namespace
@@ -129,27 +101,12 @@ bool LoadProfile(const QString &profileId, ProfileRecord &record)
 bool WriteNewProfile(QString &profileId, const ProfileRecord &record)
 {
     profileId = NewRecordId();
-    return SaveNewProfileFile(RecordFilePath(ProfileFolder(), kKind, profileId), record);
+    return WriteNewRecord(RecordFilePath(ProfileFolder(), kKind, profileId), kElement, ProfileLeaves(record));
 }
 
 bool WriteChangedProfile(const QString &profileId, const ProfileRecord &record)
 {
-    const QString path = ProfilePath(profileId);
-    XmlLines lines;
-    if (!LoadXmlLines(path, lines) || !SetXmlValue(lines, kNamePath, record.name.StoredAs(&StoredFieldText)))
-        return false;
-    const QString profil = QStringLiteral("body/profil");
-    for (const QString &group : {QStringLiteral("firm"), QStringLiteral("place")}) {
-        if (!HasElement(lines, {QStringLiteral("body"), QStringLiteral("profil"), group}) &&
-            !AddXmlNode(lines, profil, group))
-            return false;
-    }
-    // Both groups are blanked before either is refilled: blanking reaches to the end of the file, so a file
-    // holding "place" before "firm" keeps the competences just added.
-    return ClearXmlValues(lines, kFirmPath) && ClearXmlValues(lines, kPlacePath) &&
-           AddGroup(lines, kFirmPath, record.firm) && AddGroup(lines, kPlacePath, record.place) &&
-           SetXmlValue(lines, kNotePath, record.note.StoredAs(&TrimText)) && SaveXmlLines(path, lines) &&
-           ReformatXmlFile(path, 2);
+    return WriteChangedRecord(ProfilePath(profileId), kElement, ProfileLeaves(record));
 }
 
 bool CompetenceGone(const QString &competenceId)

@@ -7,16 +7,14 @@
 namespace
 {
 
-TEST(FieldCodesTest, TheTableHoldsTheBlocksInOrderWithSixteenFixedRows)
+// Which rows are fixed is checked where it shows: the template editor locks and ticks exactly those rows.
+TEST(FieldCodesTest, TheTableHoldsTheBlocksInOrder)
 {
     const auto &table = FieldCodeTable();
-    QList<int> fixed;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (i > 0) {
             EXPECT_LT(table[i - 1].code, table[i].code);
         }
-        if (table[i].fixed)
-            fixed << table[i].code;
         // A member belongs to the nearest group row above it.
         if (table[i].group != 0) {
             EXPECT_EQ(table[i].code / 100 * 100, table[i].group) << table[i].code;
@@ -24,8 +22,6 @@ TEST(FieldCodesTest, TheTableHoldsTheBlocksInOrderWithSixteenFixedRows)
     }
     EXPECT_EQ(table.front().code, 1000);
     EXPECT_EQ(table.back().code, 2700);
-    EXPECT_EQ(fixed, (QList<int>{1000, 1001, 1002, 1004, 1100, 1600, 1700, 1701, 1702, 1900, 2100, 2101, 2200, 2201,
-                                 2202, 2700}));
 }
 
 TEST(FieldCodesTest, CaptionsAreTheEditorsOwnTexts)

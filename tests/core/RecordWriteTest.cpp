@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -53,6 +54,20 @@ protected:
         return leaf.encoded ? EncodeText(value) : value;
     }
 
+    // The sub-element of a leaf such as "firm/competence", added as the profile writer added it when missing.
+    static bool AddSubElement(XmlLines &lines, const QString &element, const RecordLeaf &leaf)
+    {
+        const qsizetype slash = leaf.name.indexOf('/');
+        if (slash < 0)
+            return true;
+        const QString sub = leaf.name.first(slash);
+        for (const QString &line : lines) {
+            if (line.trimmed() == '<' + sub + '>')
+                return true;
+        }
+        return AddXmlNode(lines, element.isEmpty() ? QStringLiteral("body") : QStringLiteral("body/") + element, sub);
+    }
+
     // The store's step-by-step sequence for a new record, as the writers ran it before.
     static bool OldNewSequence(const QString &path, const QString &element, const std::vector<RecordLeaf> &leaves)
     {
@@ -62,6 +77,8 @@ protected:
         if (!element.isEmpty() && !AddXmlNode(lines, QStringLiteral("body"), element))
             return false;
         for (const RecordLeaf &leaf : leaves) {
+            if (!AddSubElement(lines, element, leaf))
+                return false;
             for (const QString &value : leaf.values) {
                 const QString path = LeafPath(element, leaf.name);
                 if (!(leaf.repeated ? AddXmlValue(lines, path, Stored(leaf, value))
@@ -72,12 +89,16 @@ protected:
         return SaveXmlLines(path, lines) && ReformatXmlFile(path, 2);
     }
 
-    // The store's step-by-step sequence for a change.
+    // The store's step-by-step sequence for a change. With sub-elements, as the profile writer ran it: at the first
+    // repeated leaf every missing sub-element is added and every repeated leaf cleared.
     static bool OldChangeSequence(const QString &path, const QString &element, const std::vector<RecordLeaf> &leaves)
     {
         XmlLines lines;
         if (!LoadXmlLines(path, lines))
             return false;
+        const bool subElements =
+            std::any_of(leaves.begin(), leaves.end(), [](const RecordLeaf &leaf) { return leaf.name.contains('/'); });
+        bool cleared = false;
         for (const RecordLeaf &leaf : leaves) {
             const QString leafPath = LeafPath(element, leaf.name);
             if (!leaf.repeated) {
@@ -85,7 +106,18 @@ protected:
                     return false;
                 continue;
             }
-            if (!ClearXmlValues(lines, leafPath))
+            if (subElements && !cleared) {
+                for (const RecordLeaf &other : leaves) {
+                    if (other.repeated && !AddSubElement(lines, element, other))
+                        return false;
+                }
+                for (const RecordLeaf &other : leaves) {
+                    if (other.repeated && !ClearXmlValues(lines, LeafPath(element, other.name)))
+                        return false;
+                }
+                cleared = true;
+            }
+            if (!subElements && !ClearXmlValues(lines, leafPath))
                 return false;
             for (const QString &value : leaf.values) {
                 if (!AddXmlValue(lines, leafPath, Stored(leaf, value)))
@@ -144,6 +176,20 @@ std::vector<RecordCase> NewRecordCases()
         {"names shared by the root, the element and a leaf",
          QStringLiteral("body"),
          {L::Plain("body", "1"), L::Plain("x", "2")}},
+        // Leaves of sub-elements, as a profile holds its competences.
+        {"repeated leaves of one name in two sub-elements",
+         QStringLiteral("profil"),
+         {L::Encoded("name", QStringLiteral("Kierownik")),
+          L::EncodedList("firm/competence", {QStringLiteral("Komunikatywność\ta1\t"), QStringLiteral("b\tb2\t")}),
+          L::EncodedList("place/competence", {QStringLiteral("Odporność\tc3\t")}),
+          L::Encoded("note", QStringLiteral("uwagi"))}},
+        {"empty sub-elements",
+         QStringLiteral("profil"),
+         {L::Encoded("name", QStringLiteral("K")), L::PlainList("firm/competence", {}),
+          L::PlainList("place/competence", {}), L::Encoded("note", QString())}},
+        {"a single leaf of a sub-element and a plain value needing escapes",
+         QStringLiteral("card"),
+         {L::Plain("a", "1"), L::Plain("sub/b", "<&>"), L::PlainList("sub/c", {"x", "y"})}},
     };
 }
 
@@ -204,6 +250,50 @@ TEST_F(RecordWriteTest, ChangedRecordIsByteForByteWhatTheStepByStepSequenceWrote
     ASSERT_TRUE(OldChangeSequence(Path(QStringLiteral("old.xml")), QStringLiteral("card"), change));
     ASSERT_TRUE(WriteChangedRecord(Path(QStringLiteral("new.xml")), QStringLiteral("card"), change));
     EXPECT_EQ(ReadBytes(Path(QStringLiteral("new.xml"))), ReadBytes(Path(QStringLiteral("old.xml"))));
+}
+
+// Profiles: the competences of both groups replaced; a file lacking a group gets it, and groups in either order
+// keep the values just written.
+TEST_F(RecordWriteTest, AChangeOfSubElementsIsByteForByteWhatTheProfileSequenceWrote)
+{
+    using L = RecordLeaf;
+    const std::vector<RecordLeaf> change{L::Encoded("name", QStringLiteral("Nowy")),
+                                         L::EncodedList("firm/competence", {QStringLiteral("a"), QStringLiteral("b")}),
+                                         L::EncodedList("place/competence", {QStringLiteral("c")}),
+                                         L::Encoded("note", QStringLiteral("n"))};
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<body>\r\n<profil>\r\n<name>x</name>\r\n";
+    const QByteArray tail = "</profil>\r\n</body>\r\n";
+    const QByteArray firm = "<firm>\r\n<competence>old1</competence>\r\n<competence>old2</competence>\r\n</firm>\r\n";
+    const QByteArray place = "<place>\r\n<competence>old3</competence>\r\n</place>\r\n";
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+    } cases[] = {
+        {"both groups", head + firm + place + "<note>m</note>\r\n" + tail},
+        {"neither group nor note", head + tail},
+        {"no place", head + firm + tail},
+        {"no firm", head + place + tail},
+        {"place before firm", head + place + firm + tail},
+        {"empty groups", head + "<firm>\r\n</firm>\r\n<place>\r\n</place>\r\n" + tail},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Path(QStringLiteral("old.xml")), c.file);
+        WriteBytes(Path(QStringLiteral("new.xml")), c.file);
+        ASSERT_TRUE(OldChangeSequence(Path(QStringLiteral("old.xml")), QStringLiteral("profil"), change));
+        ASSERT_TRUE(WriteChangedRecord(Path(QStringLiteral("new.xml")), QStringLiteral("profil"), change));
+        const QByteArray written = ReadBytes(Path(QStringLiteral("new.xml")));
+        EXPECT_EQ(written, ReadBytes(Path(QStringLiteral("old.xml"))));
+        XmlLines lines;
+        ASSERT_TRUE(LoadXmlLines(Path(QStringLiteral("new.xml")), lines));
+        QStringList values;
+        ASSERT_TRUE(GetXmlValues(lines, values, QStringLiteral("body/profil/firm/competence")));
+        EXPECT_EQ(values, (QStringList{EncodeText("a"), EncodeText("b")}));
+        ASSERT_TRUE(GetXmlValues(lines, values, QStringLiteral("body/profil/place/competence")));
+        EXPECT_EQ(values, QStringList{EncodeText("c")});
+        EXPECT_FALSE(written.contains("old"));
+    }
 }
 
 TEST_F(RecordWriteTest, AChangeThatFindsNoPlaceOrNoFileWritesNothing)
