@@ -1,7 +1,5 @@
 #include "cards/CardPrinting.h"
 
-#include "cards/CardWindowOpening.h"
-
 #include "cards/CardPages.h"
 #include "cards/TarvolimiaCardEditCode.h"
 #include "core/ui/CommonDialogs.h"
@@ -58,15 +56,4 @@ bool PrintCard(QWidget *opener, const Card &card)
         return true;
     ShowCriticalError(opener);
     return false;
-}
-
-void PrintSavedCard(QWidget *opener, const QString &cardId)
-{
-    CardEditorInputs inputs;
-    inputs.CardEditMode = 2;
-    inputs.ViewOnly = 1;
-    inputs.CardId = cardId;
-    QString id;
-    QString name;
-    RunCardEditor(opener, inputs, id, name);
 }

@@ -29,6 +29,3 @@ bool PrintCardPages(Platform::Printer &printer, const Card &card, const CardColo
 // the critical-error dialog. True when the card was printed; false when the dialog was cancelled or printing
 // failed.
 bool PrintCard(QWidget *opener, const Card &card);
-
-// The saved card cardId printed through the card editor in print mode, opened modally over opener.
-void PrintSavedCard(QWidget *opener, const QString &cardId);

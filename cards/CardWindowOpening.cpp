@@ -23,7 +23,9 @@ template <class List> bool PickWith(QWidget *opener, const QString &preselectId,
 
 } // namespace
 
-int RunCardEditor(QWidget *opener, const CardEditorInputs &inputs, QString &cardId, QString &cardName)
+CardOpeners::~CardOpeners() = default;
+
+int CardOpeners::OpenCardEditor(QWidget *opener, const CardEditorInputs &inputs, QString &cardId, QString &cardName)
 {
     TTarvolimiaCardEditForm editor;
     editor.CardEditMode = inputs.CardEditMode;
@@ -42,19 +44,36 @@ int RunCardEditor(QWidget *opener, const CardEditorInputs &inputs, QString &card
     return result;
 }
 
-bool PickCompany(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+bool CardOpeners::PickFirm(QWidget *opener, const QString &preselectId, QString &id, QString &name)
 {
     return PickWith<TTarvolimiaFirmForm>(opener, preselectId, id, name);
 }
 
-bool PickCardTemplate(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+bool CardOpeners::PickTemplate(QWidget *opener, const QString &preselectId, QString &id, QString &name)
 {
     return PickWith<TTarvolimiaFormForm>(opener, preselectId, id, name);
 }
 
-bool PickCompetenceProfile(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+bool CardOpeners::PickProfile(QWidget *opener, const QString &preselectId, QString &id, QString &name)
 {
     return PickWith<TTarvolimiaProfilForm>(opener, preselectId, id, name);
+}
+
+void CardOpeners::PrintSavedCard(QWidget *opener, const QString &cardId)
+{
+    CardEditorInputs inputs;
+    inputs.CardEditMode = 2;
+    inputs.ViewOnly = 1;
+    inputs.CardId = cardId;
+    QString id;
+    QString name;
+    OpenCardEditor(opener, inputs, id, name);
+}
+
+CardOpeners &StandardCardOpeners()
+{
+    static CardOpeners openers;
+    return openers;
 }
 
 void LoadCardChoices(QWidget *window, CardChoices &choices)

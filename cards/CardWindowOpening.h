@@ -24,14 +24,29 @@ struct CardEditorInputs
     QString CardName;
 };
 
-// Runs the card editor and returns its DialogResult; cardId and cardName receive the editor's CardId (a new card's
-// id after its save) and CardName.
-int RunCardEditor(QWidget *opener, const CardEditorInputs &inputs, QString &cardId, QString &cardName);
+// The card editor and the three pick lists as the card list and the quick-start wizard open them. The windows take
+// the standard ones unless they are given others (tests give a fake that plays them).
+class CardOpeners
+{
+public:
+    virtual ~CardOpeners();
 
-// The pick lists: true when the user picked an entry, whose id and name then hold it.
-bool PickCompany(QWidget *opener, const QString &preselectId, QString &id, QString &name);
-bool PickCardTemplate(QWidget *opener, const QString &preselectId, QString &id, QString &name);
-bool PickCompetenceProfile(QWidget *opener, const QString &preselectId, QString &id, QString &name);
+    // Runs the card editor and returns its DialogResult; cardId and cardName receive the editor's CardId (a new
+    // card's id after its save) and CardName.
+    virtual int OpenCardEditor(QWidget *opener, const CardEditorInputs &inputs, QString &cardId, QString &cardName);
+
+    // The pick lists: true when the user picked an entry, whose id and name then hold it.
+    virtual bool PickFirm(QWidget *opener, const QString &preselectId, QString &id, QString &name);
+    virtual bool PickTemplate(QWidget *opener, const QString &preselectId, QString &id, QString &name);
+    virtual bool PickProfile(QWidget *opener, const QString &preselectId, QString &id, QString &name);
+
+    // The saved card cardId printed through the card editor in print mode, which loads it, shows it and closes
+    // itself once it is printed.
+    void PrintSavedCard(QWidget *opener, const QString &cardId);
+};
+
+// The openers of the real windows.
+CardOpeners &StandardCardOpeners();
 
 // ScanCardChoices for a window: the critical-error dialog over window once for each kind whose files all failed.
 void LoadCardChoices(QWidget *window, CardChoices &choices);

@@ -13,7 +13,6 @@
 #include "platform/ui/ChoiceCombo.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,7 +38,8 @@ const QString kDeleteQuestion = QStringLiteral("Czy jesteś pewien że chcesz us
 
 } // namespace
 
-TTarvolimiaCardForm::TTarvolimiaCardForm() : ConventionDialog(594, 472, QStringLiteral("Brevalon"))
+TTarvolimiaCardForm::TTarvolimiaCardForm(CardOpeners &openers)
+    : ConventionDialog(594, 472, QStringLiteral("Brevalon")), Openers(openers)
 {
     const Header header = AddHeader(QStringLiteral("Card"),
                                     {QStringLiteral("TarvolimiaCardImage1"), QStringLiteral("TarvolimiaCardBevel1"),
@@ -56,8 +56,8 @@ TTarvolimiaCardForm::TTarvolimiaCardForm() : ConventionDialog(594, 472, QStringL
     TarvolimiaCardEdit1 = new Platform::ChoiceCombo(this);
     TarvolimiaCardEdit1->setObjectName(QStringLiteral("TarvolimiaCardEdit1"));
     TarvolimiaCardEdit1->setGeometry(110, 72, 476, 21);
-    TarvolimiaCardEdit2 = AddEntryList(this, QStringLiteral("TarvolimiaCardEdit2"), QRect(8, 100, 578, 265));
-    TarvolimiaCardEdit2->installEventFilter(this);
+    TarvolimiaCardEdit2 = AddEntryList(this, QStringLiteral("TarvolimiaCardEdit2"), QRect(8, 100, 578, 265),
+                                       [this] { TarvolimiaCardEdit2Click(); });
     TarvolimiaCardLabel3 =
         AddCaption(this, QStringLiteral("TarvolimiaCardLabel3"), QStringLiteral("Poszukiwana fraza"), QPoint(8, 375));
     TarvolimiaCardEdit3 = AddEdit(this, QStringLiteral("TarvolimiaCardEdit3"), QRect(110, 372, 476, 21), kPhraseLength);
@@ -81,8 +81,6 @@ TTarvolimiaCardForm::TTarvolimiaCardForm() : ConventionDialog(594, 472, QStringL
 
     connect(TarvolimiaCardEdit1, &QComboBox::currentIndexChanged, this,
             &TTarvolimiaCardForm::TarvolimiaCardEdit1Change);
-    connect(TarvolimiaCardEdit2, &QListWidget::itemSelectionChanged, this,
-            &TTarvolimiaCardForm::TarvolimiaCardEdit2Click);
     connect(TarvolimiaCardEdit3, &QLineEdit::textChanged, this, &TTarvolimiaCardForm::TarvolimiaCardEdit3Change);
     connect(TarvolimiaCardAdd, &ImageButton::Clicked, this, &TTarvolimiaCardForm::TarvolimiaCardAddImageClick);
     connect(TarvolimiaCardCorect, &ImageButton::Clicked, this, &TTarvolimiaCardForm::TarvolimiaCardCorectImageClick);
@@ -92,27 +90,6 @@ TTarvolimiaCardForm::TTarvolimiaCardForm() : ConventionDialog(594, 472, QStringL
 }
 
 TTarvolimiaCardForm::~TTarvolimiaCardForm() = default;
-
-int TTarvolimiaCardForm::OpenCardEditor(const CardEditorInputs &inputs, QString &cardId)
-{
-    QString cardName;
-    return RunCardEditor(this, inputs, cardId, cardName);
-}
-
-bool TTarvolimiaCardForm::PickFirm(const QString &preselectId, QString &id, QString &name)
-{
-    return PickCompany(this, preselectId, id, name);
-}
-
-bool TTarvolimiaCardForm::PickTemplate(const QString &preselectId, QString &id, QString &name)
-{
-    return PickCardTemplate(this, preselectId, id, name);
-}
-
-bool TTarvolimiaCardForm::PickProfile(const QString &preselectId, QString &id, QString &name)
-{
-    return PickCompetenceProfile(this, preselectId, id, name);
-}
 
 void TTarvolimiaCardForm::FormShow()
 {
@@ -135,13 +112,6 @@ void TTarvolimiaCardForm::FormShow()
 bool TTarvolimiaCardForm::FormCloseQuery()
 {
     return TarvolimiaCardClose->IsEnabled();
-}
-
-bool TTarvolimiaCardForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == TarvolimiaCardEdit2 && event->type() == QEvent::KeyRelease)
-        TarvolimiaCardEdit2KeyUp();
-    return ConventionDialog::eventFilter(watched, event);
 }
 
 void TTarvolimiaCardForm::StartTimerWork()
@@ -201,19 +171,20 @@ void TTarvolimiaCardForm::LoadCards()
     Busy = false;
 }
 
-QString TTarvolimiaCardForm::FilterFirmId() const
+const EntryRow *TTarvolimiaCardForm::FilterFirm() const
 {
     const int row = TarvolimiaCardEdit1->currentIndex() >= 0 ? TarvolimiaCardEdit1->currentData().toInt() : kAllFirms;
     if (row < 0 || row >= static_cast<int>(FirmRows.size()))
-        return QString();
-    return TrimText(FirmRows[static_cast<std::size_t>(row)].id);
+        return nullptr;
+    return &FirmRows[static_cast<std::size_t>(row)];
 }
 
 void TTarvolimiaCardForm::FilterCards()
 {
     Busy = true;
     const QString key = NormalizeKey(TrimText(TarvolimiaCardEdit3->text()));
-    const QString firmId = FilterFirmId();
+    const EntryRow *firm = FilterFirm();
+    const QString firmId = firm ? TrimText(firm->id) : QString();
     TarvolimiaCardEdit2->setUpdatesEnabled(false);
     TarvolimiaCardEdit2->clear();
     for (const int index : CardOrder) {
@@ -243,24 +214,15 @@ void TTarvolimiaCardForm::LoadChoices()
 
 const TTarvolimiaCardForm::CardEntry *TTarvolimiaCardForm::SelectedCard() const
 {
-    const QList<QListWidgetItem *> items = TarvolimiaCardEdit2->selectedItems();
-    if (items.isEmpty())
-        return nullptr;
-    const auto row = items.first()->data(Qt::UserRole).toUInt();
-    return row < CardRows.size() ? &CardRows[row] : nullptr;
+    const int row = SelectedRowIndex(TarvolimiaCardEdit2);
+    return row >= 0 && row < static_cast<int>(CardRows.size()) ? &CardRows[static_cast<std::size_t>(row)] : nullptr;
 }
 
 void TTarvolimiaCardForm::SetButtons()
 {
-    const int firmRow =
-        TarvolimiaCardEdit1->currentIndex() >= 0 ? TarvolimiaCardEdit1->currentData().toInt() : kAllFirms;
-    if (firmRow >= 0 && firmRow < static_cast<int>(FirmRows.size())) {
-        ChosenFirmName = FirmRows[static_cast<std::size_t>(firmRow)].name;
-        ChosenFirmId = TrimText(FirmRows[static_cast<std::size_t>(firmRow)].id);
-    } else {
-        ChosenFirmName.clear();
-        ChosenFirmId.clear();
-    }
+    const EntryRow *firm = FilterFirm();
+    ChosenFirmName = firm ? firm->name : QString();
+    ChosenFirmId = firm ? TrimText(firm->id) : QString();
     const bool hasSelection = SelectedCard() != nullptr;
     TarvolimiaCardAdd->SetEnabled(true);
     TarvolimiaCardCorect->SetEnabled(hasSelection);
@@ -273,18 +235,15 @@ void TTarvolimiaCardForm::TarvolimiaCardEdit1Change()
 {
     if (!isVisible() || Busy)
         return;
-    FilterCards();
+    // The phrase is emptied before the one filtering, so its own change handler fills nothing with the old phrase.
+    Busy = true;
     TarvolimiaCardEdit3->clear();
+    Busy = false;
+    FilterCards();
     UpdateButtons();
 }
 
 void TTarvolimiaCardForm::TarvolimiaCardEdit2Click()
-{
-    if (isVisible() && !Busy)
-        UpdateButtons();
-}
-
-void TTarvolimiaCardForm::TarvolimiaCardEdit2KeyUp()
 {
     if (isVisible() && !Busy)
         UpdateButtons();
@@ -298,15 +257,6 @@ void TTarvolimiaCardForm::TarvolimiaCardEdit3Change()
     UpdateButtons();
 }
 
-bool TTarvolimiaCardForm::Allowed(int code)
-{
-    ResetLabelFonts();
-    if (RequireRight(this, code))
-        return true;
-    UpdateButtons();
-    return false;
-}
-
 void TTarvolimiaCardForm::Reselect(const QString &cardId)
 {
     // The exact id: another card's id never contains this one by chance, as a substring search would allow.
@@ -315,44 +265,28 @@ void TTarvolimiaCardForm::Reselect(const QString &cardId)
         std::find_if(CardRows.begin(), CardRows.end(), [&id](const CardEntry &card) { return card.row.id == id; });
     if (id.isEmpty() || found == CardRows.end())
         return;
-    const auto index = static_cast<uint>(found - CardRows.begin());
-    for (int i = 0; i < TarvolimiaCardEdit2->count(); ++i) {
-        if (TarvolimiaCardEdit2->item(i)->data(Qt::UserRole).toUInt() == index) {
-            Busy = true;
-            TarvolimiaCardEdit2->setCurrentRow(i);
-            Busy = false;
-            return;
-        }
-    }
-}
-
-int TTarvolimiaCardForm::OpenEditorFor(int mode, const QString &cardId)
-{
-    CardEditorInputs inputs;
-    inputs.CardEditMode = mode;
-    inputs.ViewOnly = mode == 2 ? 1 : 0;
-    inputs.CardId = cardId;
-    QString editorId = cardId;
-    return OpenCardEditor(inputs, editorId);
+    Busy = true;
+    SelectRowIndex(TarvolimiaCardEdit2, static_cast<int>(found - CardRows.begin()));
+    Busy = false;
 }
 
 void TTarvolimiaCardForm::TarvolimiaCardAddImageClick()
 {
-    if (!Allowed(kRights.Create()))
+    if (!CheckRight(kRights.Create()))
         return;
     // A company selected in the filter is taken as it is; otherwise the only one, unless its list is to be shown.
     if (ChosenFirmId.isEmpty() &&
-        !ChooseRecord(Choices.firms, AppSettings.FirmView, std::bind_front(&TTarvolimiaCardForm::PickFirm, this),
+        !ChooseRecord(Choices.firms, AppSettings.FirmView, std::bind_front(&CardOpeners::PickFirm, &Openers, this),
                       ChosenFirmId, ChosenFirmName)) {
         UpdateButtons();
         return;
     }
     // The last template and profile are offered first; a cancelled pick leaves them chosen.
     if (!ChooseRecord(Choices.templates, AppSettings.FormView,
-                      std::bind_front(&TTarvolimiaCardForm::PickTemplate, this), ChosenTemplateId,
+                      std::bind_front(&CardOpeners::PickTemplate, &Openers, this), ChosenTemplateId,
                       ChosenTemplateName) ||
         !ChooseRecord(Choices.profiles, AppSettings.ProfilView,
-                      std::bind_front(&TTarvolimiaCardForm::PickProfile, this), ChosenProfileId, ChosenProfileName)) {
+                      std::bind_front(&CardOpeners::PickProfile, &Openers, this), ChosenProfileId, ChosenProfileName)) {
         UpdateButtons();
         return;
     }
@@ -365,7 +299,8 @@ void TTarvolimiaCardForm::TarvolimiaCardAddImageClick()
     inputs.ProfilId = ChosenProfileId;
     inputs.ProfilName = ChosenProfileName;
     QString cardId;
-    if (OpenCardEditor(inputs, cardId) == 1) {
+    QString cardName;
+    if (Openers.OpenCardEditor(this, inputs, cardId, cardName) == 1) {
         LoadCards();
         FilterCards();
         Reselect(cardId);
@@ -375,13 +310,16 @@ void TTarvolimiaCardForm::TarvolimiaCardAddImageClick()
 
 void TTarvolimiaCardForm::TarvolimiaCardCorectImageClick()
 {
-    if (!Allowed(kRights.Correct()))
+    if (!CheckRight(kRights.Correct()))
         return;
     const CardEntry *card = SelectedCard();
     if (!card)
         return;
-    const QString id = card->row.id;
-    if (OpenEditorFor(0, id) == 1) {
+    CardEditorInputs inputs;
+    inputs.CardId = card->row.id;
+    QString id = inputs.CardId;
+    QString cardName;
+    if (Openers.OpenCardEditor(this, inputs, id, cardName) == 1) {
         LoadCards();
         FilterCards();
         Reselect(id);
@@ -391,16 +329,16 @@ void TTarvolimiaCardForm::TarvolimiaCardCorectImageClick()
 
 void TTarvolimiaCardForm::TarvolimiaCardPrintImageClick()
 {
-    if (!Allowed(kRights.Pick()))
+    if (!CheckRight(kRights.Pick()))
         return;
     if (const CardEntry *card = SelectedCard())
-        OpenEditorFor(2, card->row.id);
+        Openers.PrintSavedCard(this, card->row.id);
     UpdateButtons();
 }
 
 void TTarvolimiaCardForm::TarvolimiaCardDeleteImageClick()
 {
-    if (!Allowed(kRights.Delete()))
+    if (!CheckRight(kRights.Delete()))
         return;
     const CardEntry *card = SelectedCard();
     if (!card)

@@ -5,7 +5,7 @@
 //
 // "Utwórz" takes the company selected in the filter, and the only company, template and profile when their view
 // switch is off; otherwise it asks through the pick lists. The card editor and the three pick lists are opened
-// through the virtual functions below.
+// through the given CardOpeners.
 
 #include "cards/CardChoices.h"
 #include "cards/CardFiles.h"
@@ -34,7 +34,7 @@ class TTarvolimiaCardForm : public ConventionDialog
     Q_OBJECT
 
 public:
-    TTarvolimiaCardForm();
+    explicit TTarvolimiaCardForm(CardOpeners &openers = StandardCardOpeners());
     ~TTarvolimiaCardForm() override;
 
     // The company selected in the filter (empty for "Wszystkie firmy"), and while a card is made the one chosen for
@@ -64,21 +64,10 @@ public:
     StartTimer *TarvolimiaCardStartTimer;
 
 protected:
-    // Runs the card editor modally over this window and returns its DialogResult; cardId receives the editor's
-    // CardId (a new card's id after its save).
-    virtual int OpenCardEditor(const CardEditorInputs &inputs, QString &cardId);
-
-    // The pick lists of companies, templates and profiles (pick protocol): true when the user picked an entry,
-    // which id and name then hold.
-    virtual bool PickFirm(const QString &preselectId, QString &id, QString &name);
-    virtual bool PickTemplate(const QString &preselectId, QString &id, QString &name);
-    virtual bool PickProfile(const QString &preselectId, QString &id, QString &name);
-
     void FormShow() override;
     bool FormCloseQuery() override;
     void SetButtons() override;
     void StartTimerWork() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // A listed card and its search key, made once when the cards are read.
@@ -90,7 +79,6 @@ private:
 
     void TarvolimiaCardEdit1Change();
     void TarvolimiaCardEdit2Click();
-    void TarvolimiaCardEdit2KeyUp();
     void TarvolimiaCardEdit3Change();
     void TarvolimiaCardAddImageClick();
     void TarvolimiaCardCorectImageClick();
@@ -104,13 +92,12 @@ private:
     void FilterCards();
     void LoadChoices();
 
-    bool Allowed(int code);
-    // The company of the selected filter item; empty for "Wszystkie firmy".
-    QString FilterFirmId() const;
+    // The company of the selected filter item; null for "Wszystkie firmy".
+    const EntryRow *FilterFirm() const;
     const CardEntry *SelectedCard() const;
     void Reselect(const QString &cardId);
-    int OpenEditorFor(int mode, const QString &cardId);
 
+    CardOpeners &Openers;
     bool Busy = false;
     std::vector<EntryRow> FirmRows;
     std::vector<CardEntry> CardRows;

@@ -11,7 +11,6 @@
 #include "dictionaries/DictionaryWindows.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
-#include <QEvent>
 #include <QListWidget>
 
 #include <vector>
@@ -70,8 +69,8 @@ TTarvolimiaLibraryForm::TTarvolimiaLibraryForm() : ConventionDialog(594, 382, QS
     TarvolimiaLibraryBevel1 = header.sideRule;
     TarvolimiaLibraryHelpText = header.help;
     TarvolimiaLibraryBevel2 = header.underRule;
-    TarvolimiaLibraryList = AddEntryList(this, QStringLiteral("TarvolimiaLibraryList"), QRect(8, 72, 578, 265));
-    TarvolimiaLibraryList->installEventFilter(this);
+    TarvolimiaLibraryList = AddEntryList(this, QStringLiteral("TarvolimiaLibraryList"), QRect(8, 72, 578, 265),
+                                         [this] { TarvolimiaLibraryListClick(); });
     TarvolimiaLibraryBevel9 = AddBevel(this, QStringLiteral("TarvolimiaLibraryBevel9"), QRect(8, 343, 578, 2));
     TarvolimiaLibrarySelect = new ImageButton(this, QStringLiteral("TarvolimiaLibrarySelect"), QStringLiteral("Ok"),
                                               QStringLiteral("Wybierz"), QPoint(413, 351), QPoint(443, 359));
@@ -81,8 +80,6 @@ TTarvolimiaLibraryForm::TTarvolimiaLibraryForm() : ConventionDialog(594, 382, QS
 
     setTabOrder(TarvolimiaLibraryHelpText, TarvolimiaLibraryList);
 
-    connect(TarvolimiaLibraryList, &QListWidget::itemSelectionChanged, this,
-            &TTarvolimiaLibraryForm::TarvolimiaLibraryListClick);
     connect(TarvolimiaLibrarySelect, &ImageButton::Clicked, this,
             &TTarvolimiaLibraryForm::TarvolimiaLibrarySelectImageClick);
     connect(TarvolimiaLibraryClose, &ImageButton::Clicked, this,
@@ -122,13 +119,6 @@ void TTarvolimiaLibraryForm::SetButtons()
 {
     TarvolimiaLibrarySelect->SetEnabled(!TarvolimiaLibraryList->selectedItems().isEmpty());
     TarvolimiaLibraryClose->SetEnabled(true);
-}
-
-bool TTarvolimiaLibraryForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == TarvolimiaLibraryList && event->type() == QEvent::KeyRelease)
-        TarvolimiaLibraryListClick();
-    return ConventionDialog::eventFilter(watched, event);
 }
 
 void TTarvolimiaLibraryForm::TarvolimiaLibraryListClick()

@@ -39,7 +39,6 @@ protected:
     bool FormCloseQuery() override;
     void SetButtons() override;
     void StartTimerWork() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void TarvolimiaLibraryListClick();

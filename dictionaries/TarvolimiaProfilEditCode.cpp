@@ -14,7 +14,6 @@
 #include "platform/ui/MemoEdit.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -88,13 +87,14 @@ TTarvolimiaProfilEditForm::TTarvolimiaProfilEditForm()
     TarvolimiaProfilEditEdit1 = AddEdit(this, name("Edit1"), QRect(70, 72, 516, 21), kNameLength);
     TarvolimiaProfilEditLabel2 =
         AddCaption(this, name("Label2"), QStringLiteral("Dostępne kompetencje"), QPoint(8, 108));
-    TarvolimiaProfilEditEdit2 = AddEntryList(this, name("Edit2"), QRect(8, 126, 241, 307));
+    const auto boxClick = [this] { TarvolimiaProfilEditBoxClick(); };
+    TarvolimiaProfilEditEdit2 = AddEntryList(this, name("Edit2"), QRect(8, 126, 241, 307), boxClick);
     TarvolimiaProfilEditLabel3 =
         AddCaption(this, name("Label3"), QStringLiteral("Przypisane do profilu - ogólnofirmowe"), QPoint(344, 108));
-    TarvolimiaProfilEditEdit3 = AddEntryList(this, name("Edit3"), QRect(344, 126, 242, 139));
+    TarvolimiaProfilEditEdit3 = AddEntryList(this, name("Edit3"), QRect(344, 126, 242, 139), boxClick);
     TarvolimiaProfilEditLabel4 =
         AddCaption(this, name("Label4"), QStringLiteral("Przypisane do profilu - stanowiskowe"), QPoint(344, 272));
-    TarvolimiaProfilEditEdit4 = AddEntryList(this, name("Edit4"), QRect(344, 290, 242, 143));
+    TarvolimiaProfilEditEdit4 = AddEntryList(this, name("Edit4"), QRect(344, 290, 242, 143), boxClick);
 
     TarvolimiaProfilEditAdd1 = new ImageButton(this, name("Add1"), QStringLiteral("RightGreen"),
                                                QStringLiteral("Dodaj"), QPoint(263, 163), QPoint(293, 171));
@@ -128,11 +128,6 @@ TTarvolimiaProfilEditForm::TTarvolimiaProfilEditForm()
 
     connect(TarvolimiaProfilEditEdit1, &QLineEdit::textChanged, this,
             &TTarvolimiaProfilEditForm::TarvolimiaProfilEditEdit1Change);
-    for (QListWidget *box : {TarvolimiaProfilEditEdit2, TarvolimiaProfilEditEdit3, TarvolimiaProfilEditEdit4}) {
-        connect(box, &QListWidget::itemSelectionChanged, this,
-                &TTarvolimiaProfilEditForm::TarvolimiaProfilEditBoxClick);
-        box->installEventFilter(this);
-    }
     connect(TarvolimiaProfilEditAdd1, &ImageButton::Clicked, this,
             &TTarvolimiaProfilEditForm::TarvolimiaProfilEditAdd1ImageClick);
     connect(TarvolimiaProfilEditDelete1, &ImageButton::Clicked, this,
@@ -179,15 +174,6 @@ void TTarvolimiaProfilEditForm::StartTimerWork()
     LoadProfile();
     DistributeCompetences();
     TarvolimiaProfilEditEdit1->setFocus();
-}
-
-bool TTarvolimiaProfilEditForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyRelease &&
-        (watched == TarvolimiaProfilEditEdit2 || watched == TarvolimiaProfilEditEdit3 ||
-         watched == TarvolimiaProfilEditEdit4))
-        TarvolimiaProfilEditBoxClick();
-    return ConventionDialog::eventFilter(watched, event);
 }
 
 void TTarvolimiaProfilEditForm::LoadCompetenceList()

@@ -71,8 +71,8 @@ const std::array<StepSetup, TTarvolimiaStartForm::kSteps> &StepSetups()
 
 } // namespace
 
-TTarvolimiaStartForm::TTarvolimiaStartForm()
-    : ConventionDialog(kWidth, kHeight, QStringLiteral("Wersja dla niecierpliwych - krok 1 z 4"))
+TTarvolimiaStartForm::TTarvolimiaStartForm(CardOpeners &openers)
+    : ConventionDialog(kWidth, kHeight, QStringLiteral("Wersja dla niecierpliwych - krok 1 z 4")), Openers(openers)
 {
     for (int i = 0; i < kSteps; ++i) {
         const StepSetup &setup = StepSetups()[static_cast<std::size_t>(i)];
@@ -132,26 +132,6 @@ TTarvolimiaStartForm::TTarvolimiaStartForm()
 }
 
 TTarvolimiaStartForm::~TTarvolimiaStartForm() = default;
-
-int TTarvolimiaStartForm::OpenCardEditor(const CardEditorInputs &inputs, QString &cardId, QString &cardName)
-{
-    return RunCardEditor(this, inputs, cardId, cardName);
-}
-
-bool TTarvolimiaStartForm::PickFirm(const QString &preselectId, QString &id, QString &name)
-{
-    return PickCompany(this, preselectId, id, name);
-}
-
-bool TTarvolimiaStartForm::PickTemplate(const QString &preselectId, QString &id, QString &name)
-{
-    return PickCardTemplate(this, preselectId, id, name);
-}
-
-bool TTarvolimiaStartForm::PickProfile(const QString &preselectId, QString &id, QString &name)
-{
-    return PickCompetenceProfile(this, preselectId, id, name);
-}
 
 void TTarvolimiaStartForm::FormShow()
 {
@@ -248,19 +228,19 @@ void TTarvolimiaStartForm::Choose(const RecordChoice &choice, quint8 viewSwitch,
 
 void TTarvolimiaStartForm::TarvolimiaStartFirmImageClick()
 {
-    Choose(Choices.firms, AppSettings.FirmView, std::bind_front(&TTarvolimiaStartForm::PickFirm, this), ChosenFirmId,
+    Choose(Choices.firms, AppSettings.FirmView, std::bind_front(&CardOpeners::PickFirm, &Openers, this), ChosenFirmId,
            ChosenFirmName, Panels[0].choice);
 }
 
 void TTarvolimiaStartForm::TarvolimiaStartFormImageClick()
 {
-    Choose(Choices.templates, AppSettings.FormView, std::bind_front(&TTarvolimiaStartForm::PickTemplate, this),
+    Choose(Choices.templates, AppSettings.FormView, std::bind_front(&CardOpeners::PickTemplate, &Openers, this),
            ChosenTemplateId, ChosenTemplateName, Panels[1].choice);
 }
 
 void TTarvolimiaStartForm::TarvolimiaStartProfilImageClick()
 {
-    Choose(Choices.profiles, AppSettings.ProfilView, std::bind_front(&TTarvolimiaStartForm::PickProfile, this),
+    Choose(Choices.profiles, AppSettings.ProfilView, std::bind_front(&CardOpeners::PickProfile, &Openers, this),
            ChosenProfileId, ChosenProfileName, Panels[2].choice);
 }
 
@@ -278,7 +258,7 @@ void TTarvolimiaStartForm::TarvolimiaStartCardImageClick()
         inputs.ProfilId = ChosenProfileId;
         inputs.ProfilName = ChosenProfileName;
         // Only a card that was written has an id; without one there is nothing to correct or print.
-        if (OpenCardEditor(inputs, cardId, cardName) == 1 && !cardId.isEmpty()) {
+        if (Openers.OpenCardEditor(this, inputs, cardId, cardName) == 1 && !cardId.isEmpty()) {
             CreatedCardId = cardId;
             CreatedCardName = cardName;
             ShowCreatedCard();
@@ -286,7 +266,7 @@ void TTarvolimiaStartForm::TarvolimiaStartCardImageClick()
     } else {
         // The card already made, whatever steps 1 to 3 have chosen since; the editor reads the rest from its file.
         inputs.CardId = CreatedCardId;
-        if (OpenCardEditor(inputs, cardId, cardName) == 1) {
+        if (Openers.OpenCardEditor(this, inputs, cardId, cardName) == 1) {
             CreatedCardName = cardName;
             ShowCreatedCard();
         }
@@ -305,16 +285,9 @@ void TTarvolimiaStartForm::ShowCreatedCard()
 
 void TTarvolimiaStartForm::TarvolimiaStartPrintImageClick()
 {
-    ResetLabelFonts();
-    if (RequireRight(this, kPrintRight)) {
-        CardEditorInputs inputs;
-        inputs.CardEditMode = 2;
-        inputs.ViewOnly = 1;
-        inputs.CardId = CreatedCardId;
-        QString cardId;
-        QString cardName;
-        OpenCardEditor(inputs, cardId, cardName);
-    }
+    if (!CheckRight(kPrintRight))
+        return;
+    Openers.PrintSavedCard(this, CreatedCardId);
     UpdateButtons();
 }
 

@@ -5,7 +5,7 @@
 // is on; otherwise the user picks it from its list); step 4 creates the card in the card editor, and afterwards
 // corrects or prints that same card. "Wstecz" and "Dalej" move between the steps and keep every choice.
 //
-// The pick lists and the card editor are opened through the virtual functions below.
+// The pick lists and the card editor are opened through the given CardOpeners.
 
 #include "cards/CardChoices.h"
 #include "cards/CardWindowOpening.h"
@@ -31,7 +31,7 @@ class TTarvolimiaStartForm : public ConventionDialog
     Q_OBJECT
 
 public:
-    TTarvolimiaStartForm();
+    explicit TTarvolimiaStartForm(CardOpeners &openers = StandardCardOpeners());
     ~TTarvolimiaStartForm() override;
 
     static constexpr int kSteps = 4;
@@ -72,16 +72,6 @@ public:
     StartTimer *TarvolimiaStartStartTimer;
 
 protected:
-    // Runs the card editor modally over this window and returns its DialogResult; cardId and cardName receive the
-    // editor's CardId and CardName.
-    virtual int OpenCardEditor(const CardEditorInputs &inputs, QString &cardId, QString &cardName);
-
-    // The pick lists of companies, templates and profiles (pick protocol): true when the user picked an entry,
-    // which id and name then hold.
-    virtual bool PickFirm(const QString &preselectId, QString &id, QString &name);
-    virtual bool PickTemplate(const QString &preselectId, QString &id, QString &name);
-    virtual bool PickProfile(const QString &preselectId, QString &id, QString &name);
-
     void FormShow() override;
     bool FormCloseQuery() override;
     void SetButtons() override;
@@ -105,5 +95,6 @@ private:
                 QLineEdit *shownIn);
     void ShowCreatedCard();
 
+    CardOpeners &Openers;
     CardChoices Choices;
 };

@@ -32,6 +32,15 @@ ConventionDialog::ConventionDialog(int clientWidth, int clientHeight, const QStr
         move(screen->availableGeometry().center() - QPoint(clientWidth / 2, clientHeight / 2));
 }
 
+bool ConventionDialog::CheckRight(int code)
+{
+    ResetLabelFonts();
+    if (RequireRight(this, code))
+        return true;
+    UpdateButtons();
+    return false;
+}
+
 void ConventionDialog::ResetLabelFonts()
 {
     ::ResetLabelFonts(this);

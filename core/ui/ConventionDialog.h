@@ -49,6 +49,10 @@ protected:
     // Enables the window's buttons for its present state.
     virtual void SetButtons() {}
 
+    // The right test of a button (RequireRight) after the label fonts are reset; after a refusal the buttons are
+    // set anew.
+    bool CheckRight(int code);
+
     // Object names of the header's components, in the order they stand.
     struct HeaderNames
     {

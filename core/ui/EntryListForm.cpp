@@ -12,7 +12,6 @@
 #include "core/ui/WindowParts.h"
 #include "platform/ui/ReadOnlyMemo.h"
 
-#include <QEvent>
 #include <QListWidget>
 
 #include <algorithm>
@@ -32,8 +31,7 @@ EntryListForm::EntryListForm(const EntryListSetup &setup)
     HelpText = header.help;
     Bevel2 = header.underRule;
 
-    List = AddEntryList(this, name("List"), setup_.listRect);
-    List->installEventFilter(this);
+    List = AddEntryList(this, name("List"), setup_.listRect, [this] { ListClick(); });
 
     Bevel9 = AddBevel(this, name("Bevel9"), QRect(8, 373 + dy, 578, 2));
     Add = new ImageButton(this, name("Add"), QStringLiteral("Add"), QStringLiteral("Utwórz"), QPoint(8, 343 + dy),
@@ -50,7 +48,6 @@ EntryListForm::EntryListForm(const EntryListSetup &setup)
 
     setTabOrder(HelpText, List);
 
-    connect(List, &QListWidget::itemSelectionChanged, this, &EntryListForm::ListClick);
     connect(Add, &ImageButton::Clicked, this, &EntryListForm::AddImageClick);
     connect(Corect, &ImageButton::Clicked, this, &EntryListForm::CorectImageClick);
     connect(Delete, &ImageButton::Clicked, this, &EntryListForm::DeleteImageClick);
@@ -82,13 +79,6 @@ void EntryListForm::FormShow()
 bool EntryListForm::FormCloseQuery()
 {
     return Close->IsEnabled();
-}
-
-bool EntryListForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == List && event->type() == QEvent::KeyRelease)
-        ListKeyUp();
-    return ConventionDialog::eventFilter(watched, event);
 }
 
 void EntryListForm::StartTimerWork()
@@ -144,11 +134,8 @@ void EntryListForm::FillList()
 
 const EntryRow *EntryListForm::SelectedRow() const
 {
-    const QList<QListWidgetItem *> items = List->selectedItems();
-    if (items.isEmpty())
-        return nullptr;
-    const auto row = items.first()->data(Qt::UserRole).toUInt();
-    return row < Entries.size() ? &Entries[row] : nullptr;
+    const int row = SelectedRowIndex(List);
+    return row >= 0 && row < static_cast<int>(Entries.size()) ? &Entries[static_cast<std::size_t>(row)] : nullptr;
 }
 
 void EntryListForm::SetButtons()
@@ -165,22 +152,7 @@ void EntryListForm::SetButtons()
     UpdateExtraButtons(hasSelection);
 }
 
-bool EntryListForm::CheckRight(int code)
-{
-    ResetLabelFonts();
-    if (RequireRight(this, code))
-        return true;
-    UpdateButtons();
-    return false;
-}
-
 void EntryListForm::ListClick()
-{
-    if (!Busy)
-        UpdateButtons();
-}
-
-void EntryListForm::ListKeyUp()
 {
     if (!Busy)
         UpdateButtons();
@@ -203,15 +175,9 @@ void EntryListForm::Reselect(const QString &id)
         std::find_if(Entries.begin(), Entries.end(), [&id](const EntryRow &row) { return row.id == id; });
     if (found == Entries.end())
         return;
-    const auto index = static_cast<uint>(found - Entries.begin());
-    for (int i = 0; i < List->count(); ++i) {
-        if (List->item(i)->data(Qt::UserRole).toUInt() == index) {
-            Busy = true;
-            List->setCurrentRow(i);
-            Busy = false;
-            return;
-        }
-    }
+    Busy = true;
+    SelectRowIndex(List, static_cast<int>(found - Entries.begin()));
+    Busy = false;
 }
 
 void EntryListForm::AddImageClick()

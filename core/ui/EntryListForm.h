@@ -98,9 +98,6 @@ protected:
     // The row of the selected item; null without a selection.
     const EntryRow *SelectedRow() const;
 
-    // The right test of a button (RequireRight); after a refusal the buttons are set anew.
-    bool CheckRight(int code);
-
     void LoadList();
     void FillList();
 
@@ -108,11 +105,9 @@ protected:
     bool FormCloseQuery() override;
     void SetButtons() override;
     void StartTimerWork() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ListClick();
-    void ListKeyUp();
     void AddImageClick();
     void CorectImageClick();
     void DeleteImageClick();

@@ -23,9 +23,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "tests/cards/CardsTestSupport.h"
+#include "tests/cards/FakeCardOpeners.h"
 #include "tests/support/ControlClicks.h"
 #include "tests/support/ListWindows.h"
 #include "tests/support/ModalDriver.h"
@@ -44,49 +46,10 @@ namespace
 const QString kPrefix = QStringLiteral("TarvolimiaCard");
 
 // The card list with the editor and the pick lists played by the test.
-class TestCardList : public TTarvolimiaCardForm
+class TestCardList : public FakeCardOpeners, public TTarvolimiaCardForm
 {
 public:
-    struct Pick
-    {
-        std::string kind; // "firm", "form", "profil"
-        QString preselectId;
-    };
-
-    std::vector<CardEditorInputs> editorCalls;
-    std::vector<Pick> picks;
-    // Answers of the pick lists by kind: an id and name, or nothing for a cancelled pick.
-    std::function<bool(const std::string &kind, QString &id, QString &name)> pickAnswer =
-        [](const std::string &, QString &, QString &) { return false; };
-    // The editor: returns its DialogResult and sets the card id it leaves.
-    std::function<int(const CardEditorInputs &inputs, QString &cardId)> editor = [](const CardEditorInputs &,
-                                                                                    QString &) { return 0; };
-
-protected:
-    int OpenCardEditor(const CardEditorInputs &inputs, QString &cardId) override
-    {
-        editorCalls.push_back(inputs);
-        return editor(inputs, cardId);
-    }
-    bool PickFirm(const QString &preselectId, QString &id, QString &name) override
-    {
-        return Picked("firm", preselectId, id, name);
-    }
-    bool PickTemplate(const QString &preselectId, QString &id, QString &name) override
-    {
-        return Picked("form", preselectId, id, name);
-    }
-    bool PickProfile(const QString &preselectId, QString &id, QString &name) override
-    {
-        return Picked("profil", preselectId, id, name);
-    }
-
-private:
-    bool Picked(const std::string &kind, const QString &preselectId, QString &id, QString &name)
-    {
-        picks.push_back({kind, preselectId});
-        return pickAnswer(kind, id, name);
-    }
+    TestCardList() : TTarvolimiaCardForm(static_cast<FakeCardOpeners &>(*this)) {}
 };
 
 class CardListTest : public testing::Test
@@ -163,9 +126,9 @@ protected:
     }
 
     // The editor of a new card: writes it and leaves its id, as a saved card does.
-    static std::function<int(const CardEditorInputs &, QString &)> SavingEditor(const QString &name)
+    static std::function<int(const CardEditorInputs &, QString &, QString &)> SavingEditor(const QString &name)
     {
-        return [name](const CardEditorInputs &inputs, QString &cardId) {
+        return [name](const CardEditorInputs &inputs, QString &cardId, QString &) {
             cardId = NewCard(name, inputs.FirmId);
             return 1;
         };
@@ -205,9 +168,11 @@ TEST_F(CardListTest, CardsAreListedByNameAndFilteredByCompany)
         EXPECT_EQ(Selected(form), QStringLiteral("-"));
         EXPECT_EQ(ButtonStates(form), QStringLiteral("A---Z"));
 
-        // Changing the company empties the phrase.
+        // Changing the company empties the phrase, and the list is filled once, not again for the emptied phrase.
+        QSignalSpy fills(form.TarvolimiaCardEdit2->model(), &QAbstractItemModel::modelReset);
         ChooseCompany(form, QStringLiteral("Bank"));
         EXPECT_EQ(form.TarvolimiaCardEdit3->text(), QString());
+        EXPECT_EQ(fills.count(), 1);
         EXPECT_EQ(Items(form), QStringList{"Kasjer"});
         ChooseCompany(form, QStringLiteral("Wszystkie firmy"));
         EXPECT_EQ(Items(form).size(), 5);
@@ -395,7 +360,7 @@ TEST_F(CardListTest, ANewCardIsSelectedOnlyWhenItIsListed)
         EXPECT_EQ(Items(form), (QStringList{"Tokarz", "Tokarz młodszy", "Tokarz starszy"}));
         EXPECT_EQ(Selected(form), QStringLiteral("Tokarz starszy"));
         // An editor closed without a save changes nothing.
-        list.editor = [](const CardEditorInputs &, QString &) { return 0; };
+        list.editor = [](const CardEditorInputs &, QString &, QString &) { return 0; };
         ClickItem(form, QStringLiteral("Tokarz"));
         ClickChild(form, QStringLiteral("TarvolimiaCardAddLabel"));
         EXPECT_EQ(Selected(form), QStringLiteral("Tokarz"));
@@ -411,7 +376,7 @@ TEST_F(CardListTest, CorrectAndPrintOpenTheEditorOnTheSelectedCardAndReselectIts
         NewCard(QStringLiteral("Inny ") + QLatin1String(decoy), firm, QLatin1String(decoy));
     NewCard(QStringLiteral("Właściwy"), firm, id);
     TestCardList list;
-    list.editor = [](const CardEditorInputs &inputs, QString &) { return inputs.CardEditMode == 0 ? 1 : 0; };
+    list.editor = [](const CardEditorInputs &inputs, QString &, QString &) { return inputs.CardEditMode == 0 ? 1 : 0; };
     Run(list, [&](TestCardList &form) {
         ClickItem(form, QStringLiteral("Właściwy"));
         ClickChild(form, QStringLiteral("TarvolimiaCardCorectLabel"));

@@ -5,6 +5,7 @@
 
 #include "cards/CardFiles.h"
 #include "cards/CardPages.h"
+#include "cards/CardWindowOpening.h"
 #include "cards/FieldCodes.h"
 #include "cards/TarvolimiaCardEditCode.h"
 #include "cards/TemplateFiles.h"
@@ -233,7 +234,7 @@ TEST_F(CardPrintingTest, PrintModeLoadsTheCardPrintsItAndCloses)
 {
     const QString id = SaveCardOf(QStringLiteral("Księgowa"), {1000, 1002, 1100}, Utf8("Główna księgowa"));
     PrintTo(pdf);
-    PrintSavedCard(nullptr, id);
+    StandardCardOpeners().PrintSavedCard(nullptr, id);
     EXPECT_EQ(DialogResult, 0);
     const PdfInfo info = ReadPdfInfo(pdf);
     ASSERT_TRUE(info.ok);
@@ -261,7 +262,7 @@ TEST_F(CardPrintingTest, PrintModeWithTheDialogCancelledClosesWithoutPrinting)
         EXPECT_FALSE(form->FieldMap().empty());
         dialog.reject();
     });
-    PrintSavedCard(nullptr, id);
+    StandardCardOpeners().PrintSavedCard(nullptr, id);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(DialogResult, 0);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 
 #include "tests/cards/CardsTestSupport.h"
+#include "tests/cards/FakeCardOpeners.h"
 #include "tests/support/ListWindows.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/WindowLayout.h"
@@ -44,67 +45,18 @@ const QString kCreatedInfo = QStringLiteral(
     "Karta opisu stanowiska pracy została utworzona. Możemy ją w każdym momencie wydrukować, wybierając przycisk "
     "\"Drukuj\", lub powrócić do edycji przyciskiem \"Popraw kartę opisu stanowiska pracy\".");
 
-// The wizard with the card editor played by the test, and the pick lists too unless realPicks is set.
-class TestWizard : public TTarvolimiaStartForm
+// The wizard with the card editor played by the test, and the pick lists too unless realPicks is set; an unset
+// pick answers with an entry of its kind.
+class TestWizard : public FakeCardOpeners, public TTarvolimiaStartForm
 {
 public:
-    struct Pick
+    TestWizard() : TTarvolimiaStartForm(static_cast<FakeCardOpeners &>(*this))
     {
-        std::string kind; // "firm", "form", "profil"
-        QString preselectId;
-    };
-
-    bool realPicks = false;
-    std::vector<Pick> picks;
-    // Answers of the pick lists by kind: an id and name, or false for a cancelled pick.
-    std::function<bool(const std::string &kind, QString &id, QString &name)> pickAnswer =
-        [](const std::string &kind, QString &id, QString &name) {
+        pickAnswer = [](const std::string &kind, QString &id, QString &name) {
             id = QStringLiteral("picked") + QString::fromStdString(kind);
             name = QStringLiteral("Wybrany ") + QString::fromStdString(kind);
             return true;
         };
-
-    std::vector<CardEditorInputs> editorCalls;
-    // The editor: returns its DialogResult and sets the CardId and CardName it leaves.
-    std::function<int(const CardEditorInputs &, QString &cardId, QString &cardName)> editor =
-        [](const CardEditorInputs &, QString &, QString &) { return 0; };
-
-    std::vector<std::string> PickedKinds() const
-    {
-        std::vector<std::string> kinds;
-        for (const Pick &pick : picks)
-            kinds.push_back(pick.kind);
-        return kinds;
-    }
-
-protected:
-    int OpenCardEditor(const CardEditorInputs &inputs, QString &cardId, QString &cardName) override
-    {
-        editorCalls.push_back(inputs);
-        cardId = inputs.CardId;
-        cardName = inputs.CardName;
-        return editor(inputs, cardId, cardName);
-    }
-    bool PickFirm(const QString &preselectId, QString &id, QString &name) override
-    {
-        if (realPicks)
-            return TTarvolimiaStartForm::PickFirm(preselectId, id, name);
-        return Picked("firm", preselectId, id, name);
-    }
-    bool PickTemplate(const QString &preselectId, QString &id, QString &name) override
-    {
-        return Picked("form", preselectId, id, name);
-    }
-    bool PickProfile(const QString &preselectId, QString &id, QString &name) override
-    {
-        return Picked("profil", preselectId, id, name);
-    }
-
-private:
-    bool Picked(const std::string &kind, const QString &preselectId, QString &id, QString &name)
-    {
-        picks.push_back({kind, preselectId});
-        return pickAnswer(kind, id, name);
     }
 };
 
