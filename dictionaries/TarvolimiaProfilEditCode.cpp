@@ -4,6 +4,7 @@
 #include "core/PolishOrder.h"
 #include "core/ProgramState.h"
 #include "core/ui/CommonDialogs.h"
+#include "core/ui/EntryEditForm.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/ListParts.h"
 #include "core/ui/StartTimer.h"
@@ -26,11 +27,6 @@ namespace
 {
 
 constexpr int kNameLength = 256;
-
-const QString kNoName = QStringLiteral("Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie "
-                                       "wybierz przycisk \"Zapisz\".");
-const QString kNameTaken = QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie "
-                                          "wybierz przycisk \"Zapisz\".");
 
 // The row of the selected item; -1 when nothing is selected.
 int SelectedIndex(const QListWidget *box)
@@ -369,13 +365,13 @@ void TTarvolimiaProfilEditForm::TarvolimiaProfilEditSaveImageClick()
 {
     ResetLabelFonts();
     const QString name = TrimText(TarvolimiaProfilEditEdit1->text());
-    const QString *refusal = nullptr;
+    QString refusal;
     if (name.isEmpty())
-        refusal = &kNoName;
-    else if (OtherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t')))
-        refusal = &kNameTaken;
-    if (refusal) {
-        Refuse(*refusal);
+        refusal = NoNameMessage();
+    else if (NameKeyTaken(OtherNameKeys, name))
+        refusal = NameTakenMessage();
+    if (!refusal.isEmpty()) {
+        Refuse(refusal);
         return;
     }
     CloseAfterSave(SaveProfile());

@@ -18,14 +18,17 @@ namespace
 constexpr int kNameLength = 256;
 constexpr int kNoteLength = 1024;
 
-const QString kNoName = QStringLiteral("Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie "
-                                       "wybierz przycisk \"Zapisz\".");
-
 } // namespace
 
 bool NameKeyTaken(const QString &otherNameKeys, const QString &name)
 {
     return otherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t'));
+}
+
+QString NoNameMessage()
+{
+    return QStringLiteral("Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie wybierz przycisk "
+                          "\"Zapisz\".");
 }
 
 QString NameTakenMessage()
@@ -136,7 +139,7 @@ void EntryEditForm::SaveImageClick()
     const QString name = TrimText(Edit1->text());
     QString refusal;
     if (name.isEmpty())
-        refusal = kNoName;
+        refusal = NoNameMessage();
     else if (NameKeyTaken(OtherNameKeys, name))
         refusal = NameTakenMessage();
     if (!refusal.isEmpty()) {

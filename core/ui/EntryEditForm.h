@@ -88,5 +88,8 @@ private:
 // An empty key matches between two keys, so a name without letters or digits is taken once another entry is listed.
 bool NameKeyTaken(const QString &otherNameKeys, const QString &name);
 
+// The refusal of an empty name, shown by every window that names its records.
+QString NoNameMessage();
+
 // The refusal of a name whose key is taken, shown by every window that names its records.
 QString NameTakenMessage();
