@@ -140,7 +140,7 @@ void TTarvolimiaFormEditForm::SetFieldChecked(int code, bool checked)
 
 void TTarvolimiaFormEditForm::LoadTemplate()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     loaded_ = TemplateRecord();
     TarvolimiaFormEditEdit1->setMaxLength(kNameLength);
     Loaded = EntryId.isEmpty();
@@ -159,7 +159,6 @@ void TTarvolimiaFormEditForm::LoadTemplate()
             ShowCriticalError(this);
         }
     }
-    Busy = false;
 }
 
 void TTarvolimiaFormEditForm::SetButtons()
@@ -179,13 +178,13 @@ void TTarvolimiaFormEditForm::SetButtons()
 
 void TTarvolimiaFormEditForm::TarvolimiaFormEditEdit1Change()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
 void TTarvolimiaFormEditForm::TarvolimiaFormEditEdit2CheckChanged()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
@@ -257,6 +256,5 @@ void TTarvolimiaFormEditForm::TarvolimiaFormEditViewImageClick()
 
 void TTarvolimiaFormEditForm::TarvolimiaFormEditCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

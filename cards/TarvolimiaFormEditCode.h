@@ -74,7 +74,6 @@ private:
     void LoadTemplate();
     bool SaveTemplate();
 
-    bool Busy = false;
     bool Loaded = false;
     TemplateRecord loaded_;
 };

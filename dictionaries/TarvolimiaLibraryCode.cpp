@@ -133,7 +133,7 @@ bool TTarvolimiaLibraryForm::eventFilter(QObject *watched, QEvent *event)
 
 void TTarvolimiaLibraryForm::TarvolimiaLibraryListClick()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
@@ -151,6 +151,5 @@ void TTarvolimiaLibraryForm::TarvolimiaLibrarySelectImageClick()
 
 void TTarvolimiaLibraryForm::TarvolimiaLibraryCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

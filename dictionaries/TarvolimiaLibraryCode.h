@@ -45,6 +45,4 @@ private:
     void TarvolimiaLibraryListClick();
     void TarvolimiaLibrarySelectImageClick();
     void TarvolimiaLibraryCloseImageClick();
-
-    bool Busy = false;
 };

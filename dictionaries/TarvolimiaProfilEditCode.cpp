@@ -188,16 +188,15 @@ bool TTarvolimiaProfilEditForm::eventFilter(QObject *watched, QEvent *event)
 
 void TTarvolimiaProfilEditForm::LoadCompetenceList()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     AllCompetences.clear();
     if (ScanEntries(Dictionary::Competences, AllCompetences, IdCase::AsFound).AllFailed())
         ShowCriticalError(this);
-    Busy = false;
 }
 
 void TTarvolimiaProfilEditForm::LoadProfile()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     TarvolimiaProfilEditEdit1->setMaxLength(kNameLength);
     if (EntryId.isEmpty()) {
         TarvolimiaProfilEditEdit1->clear();
@@ -220,7 +219,6 @@ void TTarvolimiaProfilEditForm::LoadProfile()
             ShowCriticalError(this);
         }
     }
-    Busy = false;
 }
 
 void TTarvolimiaProfilEditForm::DistributeCompetences()
@@ -269,13 +267,13 @@ void TTarvolimiaProfilEditForm::SetButtons()
 
 void TTarvolimiaProfilEditForm::TarvolimiaProfilEditEdit1Change()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
 void TTarvolimiaProfilEditForm::TarvolimiaProfilEditBoxClick()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
@@ -379,8 +377,7 @@ void TTarvolimiaProfilEditForm::TarvolimiaProfilEditSaveImageClick()
 
 void TTarvolimiaProfilEditForm::TarvolimiaProfilEditCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }
 
 std::vector<ProfileCompetence>

@@ -143,22 +143,15 @@ void TTarvolimiaColorsForm::EnableColourBoxes()
 
 void TTarvolimiaColorsForm::ShowColours()
 {
-    const bool wasBusy = Busy;
-    Busy = true;
+    const BusyScope busy(*this);
     TarvolimiaColorsComboBox2->SetColorNumber(AppSettings.BackColor);
     TarvolimiaColorsComboBox3->SetColorNumber(AppSettings.TextColor);
     TarvolimiaColorsComboBox4->SetColorNumber(AppSettings.EditColor);
-    Busy = wasBusy;
-}
-
-bool TTarvolimiaColorsForm::UserChange() const
-{
-    return !Busy && isVisible();
 }
 
 void TTarvolimiaColorsForm::TarvolimiaColorsComboBox1Change()
 {
-    if (!UserChange())
+    if (!ChangedByUser())
         return;
     AppSettings.ModeColor = TarvolimiaColorsComboBox1->currentIndex() == 1 ? 1 : 0;
     if (AppSettings.ModeColor == 1) {
@@ -177,7 +170,7 @@ void TTarvolimiaColorsForm::TarvolimiaColorsComboBox1Change()
 
 void TTarvolimiaColorsForm::TarvolimiaColorsComboBox2Change()
 {
-    if (!UserChange())
+    if (!ChangedByUser())
         return;
     AppSettings.BackColor = TarvolimiaColorsComboBox2->ColorNumber();
     RecolourDialog();
@@ -186,7 +179,7 @@ void TTarvolimiaColorsForm::TarvolimiaColorsComboBox2Change()
 
 void TTarvolimiaColorsForm::TarvolimiaColorsComboBox3Change()
 {
-    if (!UserChange())
+    if (!ChangedByUser())
         return;
     AppSettings.TextColor = TarvolimiaColorsComboBox3->ColorNumber();
     RecolourDialog();
@@ -195,7 +188,7 @@ void TTarvolimiaColorsForm::TarvolimiaColorsComboBox3Change()
 
 void TTarvolimiaColorsForm::TarvolimiaColorsComboBox4Change()
 {
-    if (!UserChange())
+    if (!ChangedByUser())
         return;
     AppSettings.EditColor = TarvolimiaColorsComboBox4->ColorNumber();
     RecolourDialog();
@@ -204,7 +197,7 @@ void TTarvolimiaColorsForm::TarvolimiaColorsComboBox4Change()
 
 void TTarvolimiaColorsForm::TarvolimiaColorsComboBox6Change()
 {
-    if (!UserChange())
+    if (!ChangedByUser())
         return;
     AppSettings.FontBold = TarvolimiaColorsComboBox6->currentIndex() != 0 ? 1 : 0;
     RecolourDialog();
@@ -232,6 +225,5 @@ void TTarvolimiaColorsForm::TarvolimiaColorsDefaultImageClick()
 
 void TTarvolimiaColorsForm::TarvolimiaColorsCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -61,8 +61,4 @@ private:
     void EnableColourBoxes();
     // The three window colours into the boxes, with the change handlers muted.
     void ShowColours();
-    // False while the dialog sets its own boxes or is not shown: a change then is not the user's.
-    bool UserChange() const;
-
-    bool Busy = false;
 };

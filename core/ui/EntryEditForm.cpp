@@ -99,7 +99,7 @@ void EntryEditForm::StartTimerWork()
 
 void EntryEditForm::LoadEntry()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     Edit1->clear();
     Edit1->setMaxLength(kNameLength);
     Edit2->clear();
@@ -117,7 +117,6 @@ void EntryEditForm::LoadEntry()
             ShowCriticalError(this);
         }
     }
-    Busy = false;
 }
 
 void EntryEditForm::SetButtons()
@@ -129,7 +128,7 @@ void EntryEditForm::SetButtons()
 
 void EntryEditForm::Edit1Change()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
@@ -160,6 +159,5 @@ bool EntryEditForm::SaveEntry()
 
 void EntryEditForm::CloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -80,7 +80,6 @@ private:
     bool SaveEntry();
 
     const EntryEditSetup setup_;
-    bool Busy = false;
     bool Loaded = false;
 };
 

@@ -100,9 +100,6 @@ protected:
     virtual void ShowExtras() {}
     virtual void UpdateExtraButtons(bool hasSelection);
 
-    // Set while the window fills its own controls; change handlers of added controls do nothing then.
-    bool IsBusy() const { return Busy; }
-
     // The row of the selected item; null without a selection.
     const EntryRow *SelectedRow() const;
 
@@ -131,7 +128,6 @@ private:
     void Reselect(const QString &id);
 
     const EntryListSetup setup_;
-    bool Busy = false;
     std::vector<EntryRow> Entries;
 };
 
