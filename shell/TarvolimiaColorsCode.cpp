@@ -12,6 +12,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace
 {
 
@@ -80,12 +82,17 @@ TTarvolimiaColorsForm::TTarvolimiaColorsForm() : ConventionDialog(394, 248, QStr
 
     connect(TarvolimiaColorsComboBox1, &QComboBox::currentIndexChanged, this,
             &TTarvolimiaColorsForm::TarvolimiaColorsComboBox1Change);
-    connect(TarvolimiaColorsComboBox2, &Platform::ColorCombo::ColorChanged, this,
-            &TTarvolimiaColorsForm::TarvolimiaColorsComboBox2Change);
-    connect(TarvolimiaColorsComboBox3, &Platform::ColorCombo::ColorChanged, this,
-            &TTarvolimiaColorsForm::TarvolimiaColorsComboBox3Change);
-    connect(TarvolimiaColorsComboBox4, &Platform::ColorCombo::ColorChanged, this,
-            &TTarvolimiaColorsForm::TarvolimiaColorsComboBox4Change);
+    const std::pair<Platform::ColorCombo *, qint32 *> colourBoxes[] = {
+        {TarvolimiaColorsComboBox2, &AppSettings.BackColor},
+        {TarvolimiaColorsComboBox3, &AppSettings.TextColor},
+        {TarvolimiaColorsComboBox4, &AppSettings.EditColor},
+    };
+    for (const auto &entry : colourBoxes) {
+        Platform::ColorCombo *box = entry.first;
+        qint32 *setting = entry.second;
+        connect(box, &Platform::ColorCombo::ColorChanged, this,
+                [this, box, setting] { TarvolimiaColorsColourBoxChange(*box, *setting); });
+    }
     connect(TarvolimiaColorsComboBox6, &QComboBox::currentIndexChanged, this,
             &TTarvolimiaColorsForm::TarvolimiaColorsComboBox6Change);
     connect(TarvolimiaColorsDefault, &ImageButton::Clicked, this,
@@ -168,29 +175,11 @@ void TTarvolimiaColorsForm::TarvolimiaColorsComboBox1Change()
     EnableColourBoxes();
 }
 
-void TTarvolimiaColorsForm::TarvolimiaColorsComboBox2Change()
+void TTarvolimiaColorsForm::TarvolimiaColorsColourBoxChange(const Platform::ColorCombo &box, qint32 &setting)
 {
     if (!ChangedByUser())
         return;
-    AppSettings.BackColor = TarvolimiaColorsComboBox2->ColorNumber();
-    RecolourDialog();
-    EnableColourBoxes();
-}
-
-void TTarvolimiaColorsForm::TarvolimiaColorsComboBox3Change()
-{
-    if (!ChangedByUser())
-        return;
-    AppSettings.TextColor = TarvolimiaColorsComboBox3->ColorNumber();
-    RecolourDialog();
-    EnableColourBoxes();
-}
-
-void TTarvolimiaColorsForm::TarvolimiaColorsComboBox4Change()
-{
-    if (!ChangedByUser())
-        return;
-    AppSettings.EditColor = TarvolimiaColorsComboBox4->ColorNumber();
+    setting = box.ColorNumber();
     RecolourDialog();
     EnableColourBoxes();
 }

@@ -50,9 +50,8 @@ protected:
 
 private:
     void TarvolimiaColorsComboBox1Change();
-    void TarvolimiaColorsComboBox2Change();
-    void TarvolimiaColorsComboBox3Change();
-    void TarvolimiaColorsComboBox4Change();
+    // Boxes 2, 3 and 4: the colour chosen goes into its setting at once.
+    void TarvolimiaColorsColourBoxChange(const Platform::ColorCombo &box, qint32 &setting);
     void TarvolimiaColorsComboBox6Change();
     void TarvolimiaColorsDefaultImageClick();
     void TarvolimiaColorsCloseImageClick();
