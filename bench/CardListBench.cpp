@@ -12,6 +12,7 @@
 #include "cards/CompanyFiles.h"
 #include "cards/TarvolimiaCardCode.h"
 
+#include "bench/BenchSupport.h"
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
 #include "core/TextCoding.h"
@@ -148,11 +149,6 @@ bool WriteCards(int count, const std::vector<QString> &firms)
     return true;
 }
 
-double Seconds(const QElapsedTimer &clock)
-{
-    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
-}
-
 struct ListRun
 {
     double fill = -1;
@@ -185,45 +181,11 @@ ListRun RunList()
         run.keystroke = std::max(run.keystroke, Seconds(key));
         form.close();
     });
-    struct FireWatch : QObject
-    {
-        QElapsedTimer *clock;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Timer)
-                clock->start();
-            return false;
-        }
-    } watch;
+    FireWatch watch;
     watch.clock = &clock;
     form.TarvolimiaCardStartTimer->installEventFilter(&watch);
     form.exec();
     return run;
-}
-
-// The baseline: list the folder and read every file whole, with nothing in between.
-double RunPlainLoop(const QString &folder, qint64 &bytes)
-{
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<char> buffer(1 << 16);
-    bytes = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(folder.toStdString())) {
-        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer.data(), buffer.size())) > 0)
-            bytes += got;
-        ::close(fd);
-    }
-    return Seconds(clock);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "dictionaries/DictionaryEntries.h"
 #include "dictionaries/TarvolimiaLibraryCompetencesCode.h"
 
+#include "bench/BenchSupport.h"
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
 #include "core/TextCoding.h"
@@ -65,49 +66,15 @@ double RunList(int &count)
     double seconds = -1;
     // The window's own handler was connected first, so this one runs after the list is filled.
     QObject::connect(form.Timer, &QTimer::timeout, &form, [&] {
-        seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        seconds = Seconds(clock);
         count = form.List->count();
         form.close();
     });
-    struct FireWatch : QObject
-    {
-        QElapsedTimer *clock;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Timer)
-                clock->start();
-            return false;
-        }
-    } watch;
+    FireWatch watch;
     watch.clock = &clock;
     form.Timer->installEventFilter(&watch);
     form.exec();
     return seconds;
-}
-
-// The baseline: list the folder and read every file whole, with nothing in between.
-double RunPlainLoop(const QString &folder, qint64 &bytes)
-{
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<char> buffer(1 << 16);
-    bytes = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(folder.toStdString())) {
-        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer.data(), buffer.size())) > 0)
-            bytes += got;
-        ::close(fd);
-    }
-    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
@@ -151,7 +118,7 @@ int main(int argc, char **argv)
         clock.start();
         std::vector<EntryRow> rows;
         ScanEntries(Dictionary::Competences, rows);
-        const double scan = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const double scan = Seconds(clock);
         const double plain = RunPlainLoop(folder, bytes);
         std::printf("round %d: list filled %.3f s (scan alone %.3f s), plain loop %.3f s, ratio %.2f\n", round, list,
                     scan, plain, list / plain);

@@ -83,6 +83,5 @@ void CardFieldDialog::SetButtons()
 
 void CardFieldDialog::CloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -44,12 +44,11 @@ bool PrintCard(QWidget *opener, const Card &card)
 {
     Platform::Printer printer;
     // The print dialog is opened as every window is: over its dimmed opener.
-    QWidget *dimmed = opener ? opener->window() : nullptr;
-    if (dimmed)
-        SetWindowAlpha(dimmed, OpenerAlpha(dimmed));
-    const bool chosen = printer.ExecDialog(opener);
-    if (dimmed)
-        SetWindowAlpha(dimmed, 255);
+    bool chosen = false;
+    {
+        const DimmedOpener dimmed(opener);
+        chosen = printer.ExecDialog(opener);
+    }
     if (!chosen)
         return false;
     if (PrintCardPages(printer, card, CardColours::FromSettings()))

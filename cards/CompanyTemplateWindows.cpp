@@ -57,7 +57,6 @@ EntryListSetup CardRecordListSetup(CardRecord record)
     setup.rights = row.rights;
     setup.deleteSwitch = row.deleteSwitch;
     setup.deleteQuestion = row.deleteQuestion;
-    setup.clientHeight = 284;
-    setup.listRect = QRect(8, 72, 578, 137);
+    setup.UseShortLayout();
     return setup;
 }

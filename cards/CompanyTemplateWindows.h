@@ -6,7 +6,6 @@
 
 #include "core/Helpers.h"
 #include "core/ui/EntryListForm.h"
-#include "core/ui/WindowOpening.h"
 
 #include <QString>
 
@@ -34,15 +33,3 @@ const CardRecordWindows &CardRecordConstants(CardRecord record);
 
 // The list window's constants: the table's row in the short layout (client height 284, a list 137 high).
 EntryListSetup CardRecordListSetup(CardRecord record);
-
-// Runs the edit window of a list modally over opener with entryId (empty: a new record) and otherNameKeys, and
-// gives its DialogResult; entryId receives the id it wrote.
-template <class Editor> int RunRecordEditor(QWidget *opener, QString &entryId, const QString &otherNameKeys)
-{
-    Editor editor;
-    editor.EntryId = entryId;
-    editor.OtherNameKeys = otherNameKeys;
-    const int result = ExecModal(opener, editor);
-    entryId = editor.EntryId;
-    return result;
-}

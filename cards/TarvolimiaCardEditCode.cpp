@@ -268,8 +268,7 @@ void TTarvolimiaCardEditForm::TarvolimiaCardEditScrollBarScroll(int position)
 
 void TTarvolimiaCardEditForm::TarvolimiaCardEditCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }
 
 void TTarvolimiaCardEditForm::TarvolimiaCardEditPrintImageClick()

@@ -32,7 +32,7 @@ void TTarvolimiaCardEditDateForm::FormShow()
 
 void TTarvolimiaCardEditDateForm::TarvolimiaCardEditDateEditChange()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 

@@ -31,6 +31,4 @@ protected:
 private:
     void TarvolimiaCardEditDateEditChange();
     void TarvolimiaCardEditDateOkImageClick();
-
-    bool Busy = false;
 };

@@ -22,25 +22,15 @@ TTarvolimiaCardEditLineForm::TTarvolimiaCardEditLineForm()
     TarvolimiaCardEditLineLabel1 = AddCaption(this, Name("Label1"), QStringLiteral("Tekst"), QPoint(8, 75));
     TarvolimiaCardEditLineEdit = AddLimitedEdit("Edit", QRect(70, 72, 516, 21), kTextLength);
     setTabOrder(HelpText, TarvolimiaCardEditLineEdit);
-    connect(TarvolimiaCardEditLineEdit, &QLineEdit::textChanged, this,
-            &TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineEditChange);
     connect(Ok, &ImageButton::Clicked, this, &TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineOkImageClick);
 }
 
 void TTarvolimiaCardEditLineForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
     ShowText(TarvolimiaCardEditLineEdit, FieldText, kTextLength);
     TarvolimiaCardEditLineEdit->setEnabled(true);
-    Busy = false;
     EndFormShow(TarvolimiaCardEditLineEdit);
-}
-
-void TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineEditChange()
-{
-    if (isVisible() && !Busy)
-        UpdateButtons();
 }
 
 void TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineOkImageClick()

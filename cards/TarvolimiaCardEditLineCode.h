@@ -22,8 +22,5 @@ protected:
     void FormShow() override;
 
 private:
-    void TarvolimiaCardEditLineEditChange();
     void TarvolimiaCardEditLineOkImageClick();
-
-    bool Busy = false;
 };

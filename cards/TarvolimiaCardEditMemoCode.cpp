@@ -24,26 +24,16 @@ TTarvolimiaCardEditMemoForm::TTarvolimiaCardEditMemoForm()
     TarvolimiaCardEditMemoEdit->setGeometry(70, 72, 516, 137);
     TarvolimiaCardEditMemoEdit->setMaxLength(kTextLength);
     setTabOrder(HelpText, TarvolimiaCardEditMemoEdit);
-    connect(TarvolimiaCardEditMemoEdit, &Platform::MemoEdit::textChanged, this,
-            &TTarvolimiaCardEditMemoForm::TarvolimiaCardEditMemoEditChange);
     connect(Ok, &ImageButton::Clicked, this, &TTarvolimiaCardEditMemoForm::TarvolimiaCardEditMemoOkImageClick);
 }
 
 void TTarvolimiaCardEditMemoForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
     // The memo limits only what the user types, so a longer stored text is shown whole.
     TarvolimiaCardEditMemoEdit->setPlainText(FieldText);
     TarvolimiaCardEditMemoEdit->setEnabled(true);
-    Busy = false;
     EndFormShow(TarvolimiaCardEditMemoEdit);
-}
-
-void TTarvolimiaCardEditMemoForm::TarvolimiaCardEditMemoEditChange()
-{
-    if (isVisible() && !Busy)
-        UpdateButtons();
 }
 
 void TTarvolimiaCardEditMemoForm::TarvolimiaCardEditMemoOkImageClick()

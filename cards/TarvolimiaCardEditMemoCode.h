@@ -27,8 +27,5 @@ protected:
     void FormShow() override;
 
 private:
-    void TarvolimiaCardEditMemoEditChange();
     void TarvolimiaCardEditMemoOkImageClick();
-
-    bool Busy = false;
 };

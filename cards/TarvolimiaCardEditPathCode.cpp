@@ -25,27 +25,17 @@ TTarvolimiaCardEditPathForm::TTarvolimiaCardEditPathForm()
     TarvolimiaCardEditPathEdit2 = AddLimitedEdit("Edit2", QRect(102, 99, 484, 21), kTextLength);
     setTabOrder(HelpText, TarvolimiaCardEditPathEdit1);
     setTabOrder(TarvolimiaCardEditPathEdit1, TarvolimiaCardEditPathEdit2);
-    for (QLineEdit *edit : {TarvolimiaCardEditPathEdit1, TarvolimiaCardEditPathEdit2})
-        connect(edit, &QLineEdit::textChanged, this, &TTarvolimiaCardEditPathForm::TarvolimiaCardEditPathEditChange);
     connect(Ok, &ImageButton::Clicked, this, &TTarvolimiaCardEditPathForm::TarvolimiaCardEditPathOkImageClick);
 }
 
 void TTarvolimiaCardEditPathForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
     ShowText(TarvolimiaCardEditPathEdit1, CareerPath, kTextLength);
     ShowText(TarvolimiaCardEditPathEdit2, PositionName, kTextLength);
     TarvolimiaCardEditPathEdit1->setEnabled(true);
     TarvolimiaCardEditPathEdit2->setEnabled(true);
-    Busy = false;
     EndFormShow(TarvolimiaCardEditPathEdit1);
-}
-
-void TTarvolimiaCardEditPathForm::TarvolimiaCardEditPathEditChange()
-{
-    if (isVisible() && !Busy)
-        UpdateButtons();
 }
 
 void TTarvolimiaCardEditPathForm::TarvolimiaCardEditPathOkImageClick()

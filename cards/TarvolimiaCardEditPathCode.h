@@ -25,8 +25,5 @@ protected:
     void FormShow() override;
 
 private:
-    void TarvolimiaCardEditPathEditChange();
     void TarvolimiaCardEditPathOkImageClick();
-
-    bool Busy = false;
 };

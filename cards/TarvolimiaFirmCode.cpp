@@ -13,7 +13,7 @@ FolderScanResult TTarvolimiaFirmForm::ScanRows(std::vector<EntryRow> &rows)
 
 int TTarvolimiaFirmForm::OpenEditor(QString &entryId, const QString &otherNameKeys)
 {
-    return RunRecordEditor<TTarvolimiaFirmEditForm>(this, entryId, otherNameKeys);
+    return RunEntryEditor<TTarvolimiaFirmEditForm>(this, entryId, otherNameKeys);
 }
 
 bool TTarvolimiaFirmForm::DeleteRow(const QString &id)

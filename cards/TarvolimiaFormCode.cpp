@@ -13,7 +13,7 @@ FolderScanResult TTarvolimiaFormForm::ScanRows(std::vector<EntryRow> &rows)
 
 int TTarvolimiaFormForm::OpenEditor(QString &entryId, const QString &otherNameKeys)
 {
-    return RunRecordEditor<TTarvolimiaFormEditForm>(this, entryId, otherNameKeys);
+    return RunEntryEditor<TTarvolimiaFormEditForm>(this, entryId, otherNameKeys);
 }
 
 bool TTarvolimiaFormForm::DeleteRow(const QString &id)

@@ -128,6 +128,16 @@ bool TTarvolimiaFormEditForm::IsFieldChecked(int code) const
     return false;
 }
 
+QList<int> TTarvolimiaFormEditForm::TickedCodes() const
+{
+    QList<int> codes;
+    for (int i = 0; i < TarvolimiaFormEditEdit2->count(); ++i) {
+        if (TarvolimiaFormEditEdit2->IsChecked(i))
+            codes << TarvolimiaFormEditEdit2->ItemValue(i).toInt();
+    }
+    return codes;
+}
+
 void TTarvolimiaFormEditForm::SetFieldChecked(int code, bool checked)
 {
     for (int i = 0; i < TarvolimiaFormEditEdit2->count(); ++i) {
@@ -140,7 +150,7 @@ void TTarvolimiaFormEditForm::SetFieldChecked(int code, bool checked)
 
 void TTarvolimiaFormEditForm::LoadTemplate()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     loaded_ = TemplateRecord();
     TarvolimiaFormEditEdit1->setMaxLength(kNameLength);
     Loaded = EntryId.isEmpty();
@@ -159,7 +169,6 @@ void TTarvolimiaFormEditForm::LoadTemplate()
             ShowCriticalError(this);
         }
     }
-    Busy = false;
 }
 
 void TTarvolimiaFormEditForm::SetButtons()
@@ -179,25 +188,22 @@ void TTarvolimiaFormEditForm::SetButtons()
 
 void TTarvolimiaFormEditForm::TarvolimiaFormEditEdit1Change()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
 void TTarvolimiaFormEditForm::TarvolimiaFormEditEdit2CheckChanged()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
 void TTarvolimiaFormEditForm::TarvolimiaFormEditSaveImageClick()
 {
     ResetLabelFonts();
-    int ticked = 0;
-    for (int i = 0; i < TarvolimiaFormEditEdit2->count(); ++i)
-        ticked += TarvolimiaFormEditEdit2->IsChecked(i) ? 1 : 0;
     const QString name = TrimText(TarvolimiaFormEditEdit1->text());
     QString refusal;
-    if (name.isEmpty() || ticked == 0)
+    if (name.isEmpty() || TickedCodes().isEmpty())
         refusal = kNoNameOrFields;
     else if (NameKeyTaken(OtherNameKeys, name))
         refusal = NameTakenMessage();
@@ -210,15 +216,10 @@ void TTarvolimiaFormEditForm::TarvolimiaFormEditSaveImageClick()
 
 bool TTarvolimiaFormEditForm::SaveTemplate()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     TemplateRecord record = loaded_;
     record.name.SetText(TrimText(TarvolimiaFormEditEdit1->text()));
-    QList<int> ticked;
-    for (int i = 0; i < TarvolimiaFormEditEdit2->count(); ++i) {
-        if (TarvolimiaFormEditEdit2->IsChecked(i))
-            ticked << TarvolimiaFormEditEdit2->ItemValue(i).toInt();
-    }
-    record.fields = TemplateFields(ticked);
+    record.fields = TemplateFields(TickedCodes());
     const QString note = TrimText(TarvolimiaFormEditEdit3->StoredText());
     // A note that did not decode was shown empty; left empty, it is kept as stored.
     if (!record.note.Undecodable() || !note.isEmpty())
@@ -227,7 +228,6 @@ bool TTarvolimiaFormEditForm::SaveTemplate()
     const bool written = id.isEmpty() ? WriteNewTemplate(id, record) : WriteChangedTemplate(id, record);
     if (written)
         EntryId = id;
-    Busy = false;
     return written;
 }
 
@@ -236,11 +236,8 @@ void TTarvolimiaFormEditForm::TarvolimiaFormEditViewImageClick()
     ResetLabelFonts();
     // Two TABs stand between consecutive codes; the card editor looks for TAB + code + TAB.
     QString list;
-    for (int i = 0; i < TarvolimiaFormEditEdit2->count(); ++i) {
-        if (TarvolimiaFormEditEdit2->IsChecked(i))
-            list +=
-                QLatin1Char('\t') + QString::number(TarvolimiaFormEditEdit2->ItemValue(i).toInt()) + QLatin1Char('\t');
-    }
+    for (const int code : TickedCodes())
+        list += QLatin1Char('\t') + QString::number(code) + QLatin1Char('\t');
     if (list.isEmpty()) {
         ShowInformation(this,
                         QStringLiteral("Aby zwizualizować wygląd karty muszą być wybrane pola. Zaznacz pola które "
@@ -257,6 +254,5 @@ void TTarvolimiaFormEditForm::TarvolimiaFormEditViewImageClick()
 
 void TTarvolimiaFormEditForm::TarvolimiaFormEditCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -12,6 +12,7 @@
 #include "cards/TemplateFiles.h"
 #include "core/ui/ConventionDialog.h"
 
+#include <QList>
 #include <QString>
 
 class ImageButton;
@@ -70,11 +71,12 @@ private:
     bool IsFieldChecked(int code) const;
     // Sets the tick of the first row carrying code.
     void SetFieldChecked(int code, bool checked);
+    // The codes of the ticked items, in the list's order.
+    QList<int> TickedCodes() const;
 
     void LoadTemplate();
     bool SaveTemplate();
 
-    bool Busy = false;
     bool Loaded = false;
     TemplateRecord loaded_;
 };

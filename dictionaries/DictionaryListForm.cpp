@@ -1,7 +1,6 @@
 #include "dictionaries/DictionaryListForm.h"
 
 #include "core/ui/EntryEditForm.h"
-#include "core/ui/WindowOpening.h"
 #include "dictionaries/DictionaryEntries.h"
 
 EntryListSetup DictionaryListSetup(Dictionary dictionary, const QString &prefix, const QString &helpText)
@@ -34,11 +33,7 @@ FolderScanResult DictionaryListForm::ScanRows(std::vector<EntryRow> &rows)
 int DictionaryListForm::OpenEditor(QString &entryId, const QString &otherNameKeys)
 {
     const std::unique_ptr<EntryEditForm> form = CreateEditForm();
-    form->EntryId = entryId;
-    form->OtherNameKeys = otherNameKeys;
-    const int result = ExecModal(this, *form);
-    entryId = form->EntryId;
-    return result;
+    return RunEntryEditor(this, *form, entryId, otherNameKeys);
 }
 
 bool DictionaryListForm::DeleteRow(const QString &id)

@@ -73,7 +73,7 @@ void GroupedListForm::ShowExtras()
 
 void GroupedListForm::GroupChange()
 {
-    if (!isVisible() || IsBusy())
+    if (!ChangedByUser())
         return;
     FillList();
     UpdateButtons();

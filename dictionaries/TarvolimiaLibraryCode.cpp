@@ -123,7 +123,7 @@ void TTarvolimiaLibraryForm::SetButtons()
 
 void TTarvolimiaLibraryForm::TarvolimiaLibraryListClick()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
@@ -141,6 +141,5 @@ void TTarvolimiaLibraryForm::TarvolimiaLibrarySelectImageClick()
 
 void TTarvolimiaLibraryForm::TarvolimiaLibraryCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -44,6 +44,4 @@ private:
     void TarvolimiaLibraryListClick();
     void TarvolimiaLibrarySelectImageClick();
     void TarvolimiaLibraryCloseImageClick();
-
-    bool Busy = false;
 };

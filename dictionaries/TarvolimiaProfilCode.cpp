@@ -1,6 +1,5 @@
 #include "dictionaries/TarvolimiaProfilCode.h"
 
-#include "core/ui/WindowOpening.h"
 #include "dictionaries/DictionaryEntries.h"
 #include "dictionaries/DictionaryListForm.h"
 #include "dictionaries/TarvolimiaProfilEditCode.h"
@@ -19,8 +18,7 @@ EntryListSetup ProfilListSetup()
                        "możliwość usuwania profili kompetencyjnych. Przycisk \"Pobierz\" ujawnia się w sytuacjach, w "
                        "których będziemy poproszeni o wybranie profilu kompetencyjnego na potrzeby na przykład "
                        "tworzenia opisu stanowiska pracy."));
-    setup.clientHeight = 284;
-    setup.listRect = QRect(8, 72, 578, 137);
+    setup.UseShortLayout();
     return setup;
 }
 
@@ -35,12 +33,7 @@ FolderScanResult TTarvolimiaProfilForm::ScanRows(std::vector<EntryRow> &rows)
 
 int TTarvolimiaProfilForm::OpenEditor(QString &entryId, const QString &otherNameKeys)
 {
-    TTarvolimiaProfilEditForm form;
-    form.EntryId = entryId;
-    form.OtherNameKeys = otherNameKeys;
-    const int result = ExecModal(this, form);
-    entryId = form.EntryId;
-    return result;
+    return RunEntryEditor<TTarvolimiaProfilEditForm>(this, entryId, otherNameKeys);
 }
 
 bool TTarvolimiaProfilForm::DeleteRow(const QString &id)

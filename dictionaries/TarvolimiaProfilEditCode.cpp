@@ -4,6 +4,7 @@
 #include "core/PolishOrder.h"
 #include "core/ProgramState.h"
 #include "core/ui/CommonDialogs.h"
+#include "core/ui/EntryEditForm.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/ListParts.h"
 #include "core/ui/StartTimer.h"
@@ -25,11 +26,6 @@ namespace
 {
 
 constexpr int kNameLength = 256;
-
-const QString kNoName = QStringLiteral("Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie "
-                                       "wybierz przycisk \"Zapisz\".");
-const QString kNameTaken = QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie "
-                                          "wybierz przycisk \"Zapisz\".");
 
 // The row of the selected item; -1 when nothing is selected.
 int SelectedIndex(const QListWidget *box)
@@ -178,16 +174,15 @@ void TTarvolimiaProfilEditForm::StartTimerWork()
 
 void TTarvolimiaProfilEditForm::LoadCompetenceList()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     AllCompetences.clear();
     if (ScanEntries(Dictionary::Competences, AllCompetences, IdCase::AsFound).AllFailed())
         ShowCriticalError(this);
-    Busy = false;
 }
 
 void TTarvolimiaProfilEditForm::LoadProfile()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     TarvolimiaProfilEditEdit1->setMaxLength(kNameLength);
     if (EntryId.isEmpty()) {
         TarvolimiaProfilEditEdit1->clear();
@@ -210,7 +205,6 @@ void TTarvolimiaProfilEditForm::LoadProfile()
             ShowCriticalError(this);
         }
     }
-    Busy = false;
 }
 
 void TTarvolimiaProfilEditForm::DistributeCompetences()
@@ -259,13 +253,13 @@ void TTarvolimiaProfilEditForm::SetButtons()
 
 void TTarvolimiaProfilEditForm::TarvolimiaProfilEditEdit1Change()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
 void TTarvolimiaProfilEditForm::TarvolimiaProfilEditBoxClick()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
@@ -355,13 +349,13 @@ void TTarvolimiaProfilEditForm::TarvolimiaProfilEditSaveImageClick()
 {
     ResetLabelFonts();
     const QString name = TrimText(TarvolimiaProfilEditEdit1->text());
-    const QString *refusal = nullptr;
+    QString refusal;
     if (name.isEmpty())
-        refusal = &kNoName;
-    else if (OtherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t')))
-        refusal = &kNameTaken;
-    if (refusal) {
-        Refuse(*refusal);
+        refusal = NoNameMessage();
+    else if (NameKeyTaken(OtherNameKeys, name))
+        refusal = NameTakenMessage();
+    if (!refusal.isEmpty()) {
+        Refuse(refusal);
         return;
     }
     CloseAfterSave(SaveProfile());
@@ -369,8 +363,7 @@ void TTarvolimiaProfilEditForm::TarvolimiaProfilEditSaveImageClick()
 
 void TTarvolimiaProfilEditForm::TarvolimiaProfilEditCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }
 
 std::vector<ProfileCompetence>

@@ -99,7 +99,6 @@ private:
     std::vector<ProfileCompetence> GroupToWrite(const QListWidget *groupBox,
                                                 const std::vector<ProfileCompetence> &group) const;
 
-    bool Busy = false;
     bool Loaded = false; // false while a profile that could not be read is shown: it is never saved over
     std::vector<EntryRow> AllCompetences;
     std::vector<ProfileCompetence> CompanyWideCompetences;

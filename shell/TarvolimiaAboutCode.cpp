@@ -65,6 +65,5 @@ void TTarvolimiaAboutForm::SetButtons()
 
 void TTarvolimiaAboutForm::TarvolimiaAboutCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -128,6 +128,5 @@ void TTarvolimiaAdminForm::TarvolimiaAdminOkImageClick()
 void TTarvolimiaAdminForm::TarvolimiaAdminCloseImageClick()
 {
     ResetLabelFonts();
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

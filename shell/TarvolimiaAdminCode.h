@@ -57,7 +57,6 @@ private:
     bool CurrentPasswordMatches();
 
     bool ShowPasswords = false;
-    bool Busy = false;
     // The hash is slow by design: the verdict on the present password is kept for the text it was given on.
     QString checkedText_;
     bool checkedMatch_ = false;

@@ -12,6 +12,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace
 {
 
@@ -80,12 +82,17 @@ TTarvolimiaColorsForm::TTarvolimiaColorsForm() : ConventionDialog(394, 248, QStr
 
     connect(TarvolimiaColorsComboBox1, &QComboBox::currentIndexChanged, this,
             &TTarvolimiaColorsForm::TarvolimiaColorsComboBox1Change);
-    connect(TarvolimiaColorsComboBox2, &Platform::ColorCombo::ColorChanged, this,
-            &TTarvolimiaColorsForm::TarvolimiaColorsComboBox2Change);
-    connect(TarvolimiaColorsComboBox3, &Platform::ColorCombo::ColorChanged, this,
-            &TTarvolimiaColorsForm::TarvolimiaColorsComboBox3Change);
-    connect(TarvolimiaColorsComboBox4, &Platform::ColorCombo::ColorChanged, this,
-            &TTarvolimiaColorsForm::TarvolimiaColorsComboBox4Change);
+    const std::pair<Platform::ColorCombo *, qint32 *> colourBoxes[] = {
+        {TarvolimiaColorsComboBox2, &AppSettings.BackColor},
+        {TarvolimiaColorsComboBox3, &AppSettings.TextColor},
+        {TarvolimiaColorsComboBox4, &AppSettings.EditColor},
+    };
+    for (const auto &entry : colourBoxes) {
+        Platform::ColorCombo *box = entry.first;
+        qint32 *setting = entry.second;
+        connect(box, &Platform::ColorCombo::ColorChanged, this,
+                [this, box, setting] { TarvolimiaColorsColourBoxChange(*box, *setting); });
+    }
     connect(TarvolimiaColorsComboBox6, &QComboBox::currentIndexChanged, this,
             &TTarvolimiaColorsForm::TarvolimiaColorsComboBox6Change);
     connect(TarvolimiaColorsDefault, &ImageButton::Clicked, this,
@@ -143,22 +150,15 @@ void TTarvolimiaColorsForm::EnableColourBoxes()
 
 void TTarvolimiaColorsForm::ShowColours()
 {
-    const bool wasBusy = Busy;
-    Busy = true;
+    const BusyScope busy(*this);
     TarvolimiaColorsComboBox2->SetColorNumber(AppSettings.BackColor);
     TarvolimiaColorsComboBox3->SetColorNumber(AppSettings.TextColor);
     TarvolimiaColorsComboBox4->SetColorNumber(AppSettings.EditColor);
-    Busy = wasBusy;
-}
-
-bool TTarvolimiaColorsForm::UserChange() const
-{
-    return !Busy && isVisible();
 }
 
 void TTarvolimiaColorsForm::TarvolimiaColorsComboBox1Change()
 {
-    if (!UserChange())
+    if (!ChangedByUser())
         return;
     AppSettings.ModeColor = TarvolimiaColorsComboBox1->currentIndex() == 1 ? 1 : 0;
     if (AppSettings.ModeColor == 1) {
@@ -175,36 +175,18 @@ void TTarvolimiaColorsForm::TarvolimiaColorsComboBox1Change()
     EnableColourBoxes();
 }
 
-void TTarvolimiaColorsForm::TarvolimiaColorsComboBox2Change()
+void TTarvolimiaColorsForm::TarvolimiaColorsColourBoxChange(const Platform::ColorCombo &box, qint32 &setting)
 {
-    if (!UserChange())
+    if (!ChangedByUser())
         return;
-    AppSettings.BackColor = TarvolimiaColorsComboBox2->ColorNumber();
-    RecolourDialog();
-    EnableColourBoxes();
-}
-
-void TTarvolimiaColorsForm::TarvolimiaColorsComboBox3Change()
-{
-    if (!UserChange())
-        return;
-    AppSettings.TextColor = TarvolimiaColorsComboBox3->ColorNumber();
-    RecolourDialog();
-    EnableColourBoxes();
-}
-
-void TTarvolimiaColorsForm::TarvolimiaColorsComboBox4Change()
-{
-    if (!UserChange())
-        return;
-    AppSettings.EditColor = TarvolimiaColorsComboBox4->ColorNumber();
+    setting = box.ColorNumber();
     RecolourDialog();
     EnableColourBoxes();
 }
 
 void TTarvolimiaColorsForm::TarvolimiaColorsComboBox6Change()
 {
-    if (!UserChange())
+    if (!ChangedByUser())
         return;
     AppSettings.FontBold = TarvolimiaColorsComboBox6->currentIndex() != 0 ? 1 : 0;
     RecolourDialog();
@@ -232,6 +214,5 @@ void TTarvolimiaColorsForm::TarvolimiaColorsDefaultImageClick()
 
 void TTarvolimiaColorsForm::TarvolimiaColorsCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

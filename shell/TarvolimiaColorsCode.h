@@ -50,9 +50,8 @@ protected:
 
 private:
     void TarvolimiaColorsComboBox1Change();
-    void TarvolimiaColorsComboBox2Change();
-    void TarvolimiaColorsComboBox3Change();
-    void TarvolimiaColorsComboBox4Change();
+    // Boxes 2, 3 and 4: the colour chosen goes into its setting at once.
+    void TarvolimiaColorsColourBoxChange(const Platform::ColorCombo &box, qint32 &setting);
     void TarvolimiaColorsComboBox6Change();
     void TarvolimiaColorsDefaultImageClick();
     void TarvolimiaColorsCloseImageClick();
@@ -61,8 +60,4 @@ private:
     void EnableColourBoxes();
     // The three window colours into the boxes, with the change handlers muted.
     void ShowColours();
-    // False while the dialog sets its own boxes or is not shown: a change then is not the user's.
-    bool UserChange() const;
-
-    bool Busy = false;
 };

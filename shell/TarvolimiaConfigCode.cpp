@@ -164,7 +164,7 @@ void TTarvolimiaConfigForm::SetButtons()
 
 void TTarvolimiaConfigForm::FillOptions(bool defaults)
 {
-    Busy = true;
+    const BusyScope busy(*this);
     TarvolimiaConfigEdit01->clear();
     for (const Option &option : kOptions) {
         const char *caption = defaults && option.restoredCaption ? option.restoredCaption : option.caption;
@@ -174,16 +174,14 @@ void TTarvolimiaConfigForm::FillOptions(bool defaults)
         TarvolimiaConfigEdit01->SetItemEnabled(row, true);
     }
     TarvolimiaConfigEdit01->setCurrentRow(0);
-    Busy = false;
 }
 
 void TTarvolimiaConfigForm::LoadOptions()
 {
     FillOptions(false);
-    Busy = true;
+    const BusyScope busy(*this);
     for (const ColourBox &entry : kColourBoxes)
         (this->*entry.box)->SetColorNumber(SettingsValue(Key(entry.key)));
-    Busy = false;
 }
 
 void TTarvolimiaConfigForm::DefaultOptions()
@@ -193,10 +191,9 @@ void TTarvolimiaConfigForm::DefaultOptions()
 
 void TTarvolimiaConfigForm::DefaultCardColours()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     for (const ColourBox &entry : kColourBoxes)
         (this->*entry.box)->SetColorNumber(ConfigKeyDefault(Key(entry.key)));
-    Busy = false;
 }
 
 bool TTarvolimiaConfigForm::StoreOptions()
@@ -250,6 +247,5 @@ void TTarvolimiaConfigForm::TarvolimiaConfigSaveImageClick()
 
 void TTarvolimiaConfigForm::TarvolimiaConfigCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

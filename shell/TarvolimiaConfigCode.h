@@ -69,6 +69,4 @@ private:
     bool StoreOptions();
     // The twenty rows, checked from AppSettings or from the defaults.
     void FillOptions(bool defaults);
-
-    bool Busy = false;
 };

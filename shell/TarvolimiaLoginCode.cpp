@@ -85,7 +85,7 @@ void TTarvolimiaLoginForm::StartTimerWork()
 
 void TTarvolimiaLoginForm::LoadUsers()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     UserRows.clear();
     const FolderScanResult scan = ScanUsers([&](const ScannedUser &user) {
         UserRow row;
@@ -104,7 +104,6 @@ void TTarvolimiaLoginForm::LoadUsers()
     });
     if (scan.AllFailed())
         ShowCriticalError(this);
-    Busy = false;
 }
 
 bool TTarvolimiaLoginForm::FindUser()
@@ -140,7 +139,7 @@ void TTarvolimiaLoginForm::SetButtons()
 
 void TTarvolimiaLoginForm::TarvolimiaLoginEditChange()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
@@ -168,8 +167,7 @@ void TTarvolimiaLoginForm::TarvolimiaLoginSetImageClick()
 
 void TTarvolimiaLoginForm::TarvolimiaLoginCloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }
 
 bool TTarvolimiaLoginForm::eventFilter(QObject *watched, QEvent *event)

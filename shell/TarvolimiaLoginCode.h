@@ -72,5 +72,4 @@ private:
     bool FormKeyUp(int key);
 
     bool PasswordShown = false;
-    bool Busy = false;
 };

@@ -111,7 +111,7 @@ void TTarvolimiaSetupForm::LoadUsers()
 
 void TTarvolimiaSetupForm::FillUserGrid()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     Platform::StringGrid *grid = TarvolimiaSetupList;
     grid->clearContents();
     grid->setRowCount(qMax<int>(1, static_cast<int>(UserRows.size())));
@@ -125,7 +125,6 @@ void TTarvolimiaSetupForm::FillUserGrid()
         grid->SetCell(i, 5, row.department);
     }
     grid->setCurrentCell(0, 1);
-    Busy = false;
 }
 
 int TTarvolimiaSetupForm::CurrentUserIndex() const
@@ -256,6 +255,5 @@ void TTarvolimiaSetupForm::TarvolimiaSetupAdminImageClick()
 void TTarvolimiaSetupForm::TarvolimiaSetupCloseImageClick()
 {
     ResetLabelFonts();
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

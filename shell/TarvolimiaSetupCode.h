@@ -71,6 +71,4 @@ private:
     void TarvolimiaSetupDeleteImageClick();
     void TarvolimiaSetupAdminImageClick();
     void TarvolimiaSetupCloseImageClick();
-
-    bool Busy = false;
 };

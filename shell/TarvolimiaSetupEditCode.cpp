@@ -196,10 +196,9 @@ void TTarvolimiaSetupEditForm::TarvolimiaSetupEditEditChange()
 
 void TTarvolimiaSetupEditForm::TarvolimiaSetupEditPasswordImageClick()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     TarvolimiaSetupEditEdit4->setText(RandomText(PasswordLevel, PasswordLevel * 4 + 8));
     PasswordLevel = (PasswordLevel + 1) % 3;
-    Busy = false;
 }
 
 void TTarvolimiaSetupEditForm::TarvolimiaSetupEditSaveImageClick()
@@ -253,6 +252,5 @@ bool TTarvolimiaSetupEditForm::SaveUser()
 void TTarvolimiaSetupEditForm::TarvolimiaSetupEditCloseImageClick()
 {
     ResetLabelFonts();
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -80,5 +80,4 @@ private:
     int PasswordLevel = 0;
     UserRecord Stored; // as loaded; its rights and password are kept
     bool Loaded = false;
-    bool Busy = false;
 };

@@ -110,11 +110,10 @@ void TTarvolimiaSetupRightForm::LoadRights()
 
 void TTarvolimiaSetupRightForm::ShowRights()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     Platform::CheckList *list = TarvolimiaSetupRightEdit2;
     for (int i = 0; i < list->count(); ++i)
         list->SetChecked(i, LoadedRights.contains(list->ItemValue(i).toInt()));
-    Busy = false;
 }
 
 void TTarvolimiaSetupRightForm::SetButtons()
@@ -156,6 +155,5 @@ void TTarvolimiaSetupRightForm::TarvolimiaSetupRightSaveImageClick()
 void TTarvolimiaSetupRightForm::TarvolimiaSetupRightCloseImageClick()
 {
     ResetLabelFonts();
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -60,5 +60,4 @@ private:
 
     QList<int> LoadedRights;
     bool Loaded = false;
-    bool Busy = false;
 };

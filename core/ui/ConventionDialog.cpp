@@ -96,6 +96,12 @@ void ConventionDialog::EndFormShow(QWidget *focusWidget)
         startTimer_->start();
 }
 
+void ConventionDialog::CloseWithoutResult()
+{
+    DialogResult = 0;
+    close();
+}
+
 void ConventionDialog::Refuse(const QString &message)
 {
     ShowInformation(this, message);

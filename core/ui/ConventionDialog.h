@@ -82,6 +82,29 @@ protected:
     // Label fonts, buttons, focus to focusWidget (when given), then the start timer (when the window has one).
     void EndFormShow(QWidget *focusWidget);
 
+    // Set while the window fills its own controls, so their change handlers leave the state alone.
+    bool Busy = false;
+
+    // Sets Busy for its lifetime and puts back what it found.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(ConventionDialog &dialog) : dialog_(dialog), was_(dialog.Busy) { dialog_.Busy = true; }
+        ~BusyScope() { dialog_.Busy = was_; }
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
+
+    private:
+        ConventionDialog &dialog_;
+        const bool was_;
+    };
+
+    // A change the user made: the window is shown and not filling its own controls.
+    bool ChangedByUser() const { return isVisible() && !Busy; }
+
+    // Closes with DialogResult 0: "Zamknij" of every window.
+    void CloseWithoutResult();
+
     // A refusal the window stays open after: the message, then label fonts and buttons anew.
     void Refuse(const QString &message);
 

@@ -18,14 +18,17 @@ namespace
 constexpr int kNameLength = 256;
 constexpr int kNoteLength = 1024;
 
-const QString kNoName = QStringLiteral("Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie "
-                                       "wybierz przycisk \"Zapisz\".");
-
 } // namespace
 
 bool NameKeyTaken(const QString &otherNameKeys, const QString &name)
 {
     return otherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t'));
+}
+
+QString NoNameMessage()
+{
+    return QStringLiteral("Aby zapisać dane elementu musi ona posiadać nazwę. Podaj nazwę i ponownie wybierz przycisk "
+                          "\"Zapisz\".");
 }
 
 QString NameTakenMessage()
@@ -96,7 +99,7 @@ void EntryEditForm::StartTimerWork()
 
 void EntryEditForm::LoadEntry()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     Edit1->clear();
     Edit1->setMaxLength(kNameLength);
     Edit2->clear();
@@ -114,7 +117,6 @@ void EntryEditForm::LoadEntry()
             ShowCriticalError(this);
         }
     }
-    Busy = false;
 }
 
 void EntryEditForm::SetButtons()
@@ -126,7 +128,7 @@ void EntryEditForm::SetButtons()
 
 void EntryEditForm::Edit1Change()
 {
-    if (isVisible() && !Busy)
+    if (ChangedByUser())
         UpdateButtons();
 }
 
@@ -136,7 +138,7 @@ void EntryEditForm::SaveImageClick()
     const QString name = TrimText(Edit1->text());
     QString refusal;
     if (name.isEmpty())
-        refusal = kNoName;
+        refusal = NoNameMessage();
     else if (NameKeyTaken(OtherNameKeys, name))
         refusal = NameTakenMessage();
     if (!refusal.isEmpty()) {
@@ -157,6 +159,5 @@ bool EntryEditForm::SaveEntry()
 
 void EntryEditForm::CloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -80,13 +80,15 @@ private:
     bool SaveEntry();
 
     const EntryEditSetup setup_;
-    bool Busy = false;
     bool Loaded = false;
 };
 
 // Whether the search key of name stands in otherNameKeys (TAB, then TAB + key + TAB for every other listed entry).
 // An empty key matches between two keys, so a name without letters or digits is taken once another entry is listed.
 bool NameKeyTaken(const QString &otherNameKeys, const QString &name);
+
+// The refusal of an empty name, shown by every window that names its records.
+QString NoNameMessage();
 
 // The refusal of a name whose key is taken, shown by every window that names its records.
 QString NameTakenMessage();

@@ -90,12 +90,11 @@ void EntryListForm::StartTimerWork()
 
 void EntryListForm::LoadList()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     Entries.clear();
     const FolderScanResult scan = ScanRows(Entries);
     if (scan.AllFailed())
         ShowCriticalError(this);
-    Busy = false;
 }
 
 void EntryListForm::FillList()
@@ -233,8 +232,7 @@ void EntryListForm::GetImageClick()
 
 void EntryListForm::CloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }
 
 bool PickFromList(QWidget *opener, EntryListForm &list, const QString &preselectId)

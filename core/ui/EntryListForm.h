@@ -18,6 +18,7 @@
 #include "core/Helpers.h"
 #include "core/RecordFiles.h"
 #include "core/ui/ConventionDialog.h"
+#include "core/ui/WindowOpening.h"
 
 #include <QRect>
 #include <QString>
@@ -47,6 +48,13 @@ struct EntryListSetup
     QString deleteQuestion; // asked before a delete
     int clientHeight = 412; // the short lists are 284, their buttons and lower rule that much higher
     QRect listRect = QRect(8, 72, 578, 265);
+
+    // The short layout: client height 284, a list 137 high.
+    void UseShortLayout()
+    {
+        clientHeight = 284;
+        listRect = QRect(8, 72, 578, 137);
+    }
 };
 
 class EntryListForm : public ConventionDialog
@@ -92,9 +100,6 @@ protected:
     virtual void ShowExtras() {}
     virtual void UpdateExtraButtons(bool hasSelection);
 
-    // Set while the window fills its own controls; change handlers of added controls do nothing then.
-    bool IsBusy() const { return Busy; }
-
     // The row of the selected item; null without a selection.
     const EntryRow *SelectedRow() const;
 
@@ -118,7 +123,6 @@ private:
     void Reselect(const QString &id);
 
     const EntryListSetup setup_;
-    bool Busy = false;
     std::vector<EntryRow> Entries;
 };
 
@@ -128,3 +132,22 @@ bool PickFromList(QWidget *opener, EntryListForm &list, const QString &preselect
 
 // Opens list to manage its entries (PickMode 0, nothing preselected); its result means nothing.
 void ManageList(QWidget *opener, EntryListForm &list);
+
+// Runs editor modally over opener with entryId (empty: a new entry) and otherNameKeys, and gives its DialogResult;
+// entryId receives the id the editor wrote. The body of every OpenEditor.
+template <class Editor>
+int RunEntryEditor(QWidget *opener, Editor &editor, QString &entryId, const QString &otherNameKeys)
+{
+    editor.EntryId = entryId;
+    editor.OtherNameKeys = otherNameKeys;
+    const int result = ExecModal(opener, editor);
+    entryId = editor.EntryId;
+    return result;
+}
+
+// The same with an editor made for the occasion.
+template <class Editor> int RunEntryEditor(QWidget *opener, QString &entryId, const QString &otherNameKeys)
+{
+    Editor editor;
+    return RunEntryEditor(opener, editor, entryId, otherNameKeys);
+}

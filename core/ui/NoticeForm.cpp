@@ -42,6 +42,5 @@ void NoticeForm::SetButtons()
 
 void NoticeForm::CloseImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -1,16 +1,13 @@
 #include "core/ui/ProgressWindow.h"
 
 #include "core/ui/TarvolimiaProgressCode.h"
-#include "core/ui/WindowOpening.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 ProgressWindow::ProgressWindow(QWidget *opener, const QString &messageText)
-    : opener_(opener ? opener->window() : nullptr), form_(std::make_unique<TTarvolimiaProgressForm>())
+    : dimmed_(opener), form_(std::make_unique<TTarvolimiaProgressForm>())
 {
-    if (opener_)
-        SetWindowAlpha(opener_, OpenerAlpha(opener_));
     form_->MessageText = messageText;
     // Shown without a modal loop, yet blocking input to every other window: the opener processes events while it
     // works, and a window closed meanwhile would leave the program running with nothing on screen.
@@ -26,6 +23,5 @@ ProgressWindow::~ProgressWindow()
     form_->AllowClose = true;
     form_->hide();
     form_.reset();
-    if (opener_)
-        SetWindowAlpha(opener_, 255);
+    // dimmed_ goes last and brings the opener back.
 }

@@ -11,7 +11,8 @@
 // modal loop but blocking input to the other windows, painted once, and the cursor turns to the hourglass. On
 // destruction the cursor is restored, the dialog is allowed to close, hidden and freed, and the opener returns to 255.
 
-#include <QPointer>
+#include "core/ui/WindowOpening.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +32,6 @@ public:
     TTarvolimiaProgressForm &Form() { return *form_; }
 
 private:
-    QPointer<QWidget> opener_;
+    DimmedOpener dimmed_; // made before the dialog is shown, gone after it is freed
     std::unique_ptr<TTarvolimiaProgressForm> form_;
 };

@@ -56,6 +56,5 @@ void TTarvolimiaQuestionForm::TarvolimiaQuestionOkImageClick()
 
 void TTarvolimiaQuestionForm::TarvolimiaQuestionCancelImageClick()
 {
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

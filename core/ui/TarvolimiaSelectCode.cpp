@@ -71,6 +71,5 @@ void TTarvolimiaSelectForm::TarvolimiaSelectOkImageClick()
 void TTarvolimiaSelectForm::TarvolimiaSelectCancelImageClick()
 {
     SelectedIndex = -1;
-    DialogResult = 0;
-    close();
+    CloseWithoutResult();
 }

@@ -3,9 +3,7 @@
 #include "core/ProgramState.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QVariant>
-#include <QWidget>
 
 namespace
 {
@@ -40,13 +38,23 @@ int OpenerAlpha(const QWidget *opener)
     return IsMainWindow(opener) ? 128 : 0;
 }
 
+DimmedOpener::DimmedOpener(QWidget *opener) : dimmed_(opener ? opener->window() : nullptr)
+{
+    if (dimmed_)
+        SetWindowAlpha(dimmed_, OpenerAlpha(dimmed_));
+}
+
+DimmedOpener::~DimmedOpener()
+{
+    if (dimmed_)
+        SetWindowAlpha(dimmed_, 255);
+}
+
 int ExecModal(QWidget *opener, QDialog &form)
 {
-    QPointer<QWidget> dimmed = opener ? opener->window() : nullptr;
-    if (dimmed)
-        SetWindowAlpha(dimmed, OpenerAlpha(dimmed));
-    form.exec();
-    if (dimmed)
-        SetWindowAlpha(dimmed, 255);
+    {
+        const DimmedOpener dimmed(opener);
+        form.exec();
+    }
     return DialogResult;
 }

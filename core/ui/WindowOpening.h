@@ -9,8 +9,10 @@
 //   form.QuestionText = "...";
 //   if (ExecModal(this, form) == 1) ...
 
+#include <QPointer>
+#include <QWidget>
+
 class QDialog;
-class QWidget;
 
 // Marks the program's main window; windows opened from it dim it to 128 instead of 0.
 void MarkAsMainWindow(QWidget *window);
@@ -22,6 +24,21 @@ int WindowAlpha(const QWidget *window);
 
 // The alpha an opener takes while a window it opened is shown: 128 for the main window, 0 for any other.
 int OpenerAlpha(const QWidget *opener);
+
+// Dims opener's window (when there is one) to its OpenerAlpha for this object's lifetime, then brings it back to 255
+// unless it is gone by then. Every window the program opens over another is shown inside one.
+class DimmedOpener
+{
+public:
+    explicit DimmedOpener(QWidget *opener);
+    ~DimmedOpener();
+
+    DimmedOpener(const DimmedOpener &) = delete;
+    DimmedOpener &operator=(const DimmedOpener &) = delete;
+
+private:
+    QPointer<QWidget> dimmed_;
+};
 
 // Dims opener's window (when there is one), runs form modally, restores the opener to 255 and returns
 // DialogResult as the form left it.

@@ -5,6 +5,7 @@
 
 #include "cards/FieldCodes.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/cards/CardsTestSupport.h"
 #include "tests/support/FixedWidthMeasurer.h"
 
 #include <gmock/gmock.h>
@@ -23,19 +24,6 @@ constexpr CardColours kColours{1, 2, 3, 4, 5, 6, 7};
 constexpr int kDataBack = 6;
 
 const Platform::CanvasFont kData{QStringLiteral("ARIAL"), 16, true};
-
-QString Codes(std::initializer_list<int> codes)
-{
-    QStringList list;
-    for (const int code : codes)
-        list << QString::number(code);
-    return FieldListOf(list);
-}
-
-QString Utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 class CardLayoutTest : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 
 #include "cards/FieldCodes.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/cards/CardsTestSupport.h"
 #include "tests/support/FixedWidthMeasurer.h"
 
 #include <gmock/gmock.h>
@@ -30,19 +31,6 @@ constexpr int kLimit = 6967;
 
 const Platform::CanvasFont kData{QStringLiteral("ARIAL"), 99, true};
 const Platform::CanvasFont kSection{QStringLiteral("ARIAL"), 109, true};
-
-QString Codes(std::initializer_list<int> codes)
-{
-    QStringList list;
-    for (const int code : codes)
-        list << QString::number(code);
-    return FieldListOf(list);
-}
-
-QString Utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Texts of one line each, joined by line feeds.
 QString Lines(const QString &prefix, int count)

@@ -15,6 +15,7 @@
 #include "core/ui/ImageButton.h"
 #include "core/ui/TarvolimiaErrorCode.h"
 #include "platform/ui/Printer.h"
+#include "tests/cards/CardsTestSupport.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PdfReading.h"
 
@@ -33,19 +34,6 @@ namespace
 {
 
 constexpr double kPointsPerPixel = 72.0 / 1200.0; // the PDF printer's 1200 pixels to the inch
-
-QString Codes(std::initializer_list<int> codes)
-{
-    QStringList list;
-    for (const int code : codes)
-        list << QString::number(code);
-    return FieldListOf(list);
-}
-
-QString Utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // KPI names of one word each, so pdftotext gives one word per row.
 std::vector<NameIdPair> Kpis(int count)

@@ -239,8 +239,6 @@ protected:
                                  const QString &otherNameKeys = QStringLiteral("\t"))
     {
         TTarvolimiaFormEditForm editor;
-        editor.EntryId = id;
-        editor.OtherNameKeys = otherNameKeys;
         ModalDriver driver;
         driver.Expect<TTarvolimiaFormEditForm>([&act](TTarvolimiaFormEditForm &form) {
             WaitStarted(form, kFormEdit);
@@ -248,9 +246,7 @@ protected:
             if (form.isVisible())
                 ClickChild(form, kFormEdit + QStringLiteral("CloseLabel"));
         });
-        const int result = ExecModal(nullptr, editor);
-        id = editor.EntryId;
-        return result;
+        return RunEntryEditor(nullptr, editor, id, otherNameKeys);
     }
 
     static QStringList StoredFields(const QString &id)

@@ -1,9 +1,10 @@
 #pragma once
 
-// File helpers of the card tests: raw bytes in and out, record files laid out as the store writes them, and the
-// live records a card is made of.
+// Helpers of the card tests: field lists and UTF-8 texts, raw bytes in and out, record files laid out as the store
+// writes them, and the live records a card is made of.
 
 #include "cards/CompanyFiles.h"
+#include "cards/FieldCodes.h"
 #include "cards/TemplateFiles.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
@@ -14,10 +15,26 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <utility>
+
+// A field list of the codes given, in their order.
+inline QString Codes(std::initializer_list<int> codes)
+{
+    QStringList list;
+    for (const int code : codes)
+        list << QString::number(code);
+    return FieldListOf(list);
+}
+
+inline QString Utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 inline QByteArray ReadBytes(const QString &path)
 {

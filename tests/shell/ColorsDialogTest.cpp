@@ -12,6 +12,7 @@
 #include "platform/ui/ColorCombo.h"
 #include "platform/ui/ColorNumbers.h"
 #include "platform/ui/ReadOnlyMemo.h"
+#include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ControlClicks.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
@@ -36,12 +37,6 @@ namespace
 constexpr qint32 kBack = 15780518;
 constexpr qint32 kText = 16711680;
 constexpr qint32 kEdit = 14155775;
-
-QByteArray ReadConfigFile()
-{
-    QFile file(ConfigFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QString FileValue(const char *key)
 {
@@ -319,12 +314,7 @@ void ExpectFailedSaveReported(const std::function<void()> &spoil)
 TEST(ColorsDialogTest, FailedSaveOfAnInvalidFileIsReported)
 {
     StoreSettings(0, kBack, kText, kEdit, 0);
-    ExpectFailedSaveReported([] {
-        QFile file(ConfigFilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<body>\r\n");
-    });
-    EXPECT_EQ(ReadConfigFile(), QByteArray("<body>\r\n"));
+    ExpectSaveOverAnInvalidFileFails(ExpectFailedSaveReported);
 }
 
 TEST(ColorsDialogTest, FailedSaveIntoAReadOnlyFolderIsReported)
@@ -332,11 +322,7 @@ TEST(ColorsDialogTest, FailedSaveIntoAReadOnlyFolderIsReported)
     if (!ReadOnlyFolder(ConfigDir).Usable())
         GTEST_SKIP() << "No folder can be made read-only here";
     StoreSettings(0, kBack, kText, kEdit, 0);
-    const QByteArray stored = ReadConfigFile();
-    std::unique_ptr<ReadOnlyFolder> folder;
-    ExpectFailedSaveReported([&] { folder = std::make_unique<ReadOnlyFolder>(ConfigDir); });
-    folder.reset();
-    EXPECT_EQ(ReadConfigFile(), stored);
+    ExpectSaveIntoAReadOnlyFolderFails(ExpectFailedSaveReported);
 }
 
 } // namespace

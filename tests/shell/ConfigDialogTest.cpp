@@ -12,6 +12,7 @@
 #include "platform/ui/ChoiceCombo.h"
 #include "platform/ui/ColorCombo.h"
 #include "platform/ui/ReadOnlyMemo.h"
+#include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ControlClicks.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
@@ -71,12 +72,6 @@ const std::vector<qint32> kDefaultColours = {0, 12632256, -16777201, 16777215, 0
 QString Key(const char *key)
 {
     return QString::fromLatin1(key);
-}
-
-QByteArray ReadConfigFile()
-{
-    QFile file(ConfigFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 QString FileValue(const char *key)
@@ -373,12 +368,7 @@ void ExpectFailedSaveReported(const std::function<void()> &spoil)
 TEST(ConfigDialogTest, FailedSaveOfAnInvalidFileIsReported)
 {
     StoreSettings({});
-    ExpectFailedSaveReported([] {
-        QFile file(ConfigFilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<body>\r\n");
-    });
-    EXPECT_EQ(ReadConfigFile(), QByteArray("<body>\r\n"));
+    ExpectSaveOverAnInvalidFileFails(ExpectFailedSaveReported);
 }
 
 TEST(ConfigDialogTest, FailedSaveIntoAReadOnlyFolderIsReported)
@@ -386,11 +376,7 @@ TEST(ConfigDialogTest, FailedSaveIntoAReadOnlyFolderIsReported)
     if (!ReadOnlyFolder(ConfigDir).Usable())
         GTEST_SKIP() << "No folder can be made read-only here";
     StoreSettings({});
-    const QByteArray stored = ReadConfigFile();
-    std::unique_ptr<ReadOnlyFolder> folder;
-    ExpectFailedSaveReported([&] { folder = std::make_unique<ReadOnlyFolder>(ConfigDir); });
-    folder.reset();
-    EXPECT_EQ(ReadConfigFile(), stored);
+    ExpectSaveIntoAReadOnlyFolderFails(ExpectFailedSaveReported);
 }
 
 } // namespace

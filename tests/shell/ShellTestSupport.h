@@ -3,6 +3,7 @@
 // Shared set-up of the shell's GUI tests: the main window's folders inside the test's own folders, a start file
 // as the launcher writes it, and user files.
 
+#include "core/Config.h"
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
 #include "core/RecordWrite.h"
@@ -12,10 +13,16 @@
 #include "core/XmlValidation.h"
 #include "shell/TarvolimiaMainCode.h"
 #include "tests/support/ProgramFolders.h"
+#include "tests/support/ReadOnlyFolder.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 // The folders the test main prepared: ConfigDir is <appData>/zumt/zavo/.
 inline MainFormFolders TestFolders()
@@ -49,4 +56,36 @@ inline UserRecord OrdinaryUser(const QString &identifier, const QString &passwor
     user.password = password;
     user.rights = rights;
     return user;
+}
+
+// The configuration file read whole.
+inline QByteArray ReadConfigFile()
+{
+    QFile file(ConfigFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A settings dialog's failed save: failedSave(spoil) opens the dialog, lets spoil break the next save, saves and
+// checks what the dialog reports.
+using FailedSettingsSave = std::function<void(const std::function<void()> &spoil)>;
+
+// The save meets a configuration file that does not parse; the file stays as it was found.
+inline void ExpectSaveOverAnInvalidFileFails(const FailedSettingsSave &failedSave)
+{
+    failedSave([] {
+        QFile file(ConfigFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<body>\r\n");
+    });
+    EXPECT_EQ(ReadConfigFile(), QByteArray("<body>\r\n"));
+}
+
+// The save meets a configuration folder that takes no write; the stored file is kept.
+inline void ExpectSaveIntoAReadOnlyFolderFails(const FailedSettingsSave &failedSave)
+{
+    const QByteArray stored = ReadConfigFile();
+    std::unique_ptr<ReadOnlyFolder> folder;
+    failedSave([&] { folder = std::make_unique<ReadOnlyFolder>(ConfigDir); });
+    folder.reset();
+    EXPECT_EQ(ReadConfigFile(), stored);
 }
