@@ -21,24 +21,6 @@ QString DecodeLine(QByteArrayView bytes, BadLines badLines)
     return text;
 }
 
-// Lines end at LF or CR LF; a lone CR stays in its line. An empty text gives one empty line, a final line end
-// no empty line after it.
-template <typename View, typename Decode> void SplitView(View data, QStringList &lines, Decode decode)
-{
-    qsizetype start = 0;
-    do {
-        qsizetype end = data.indexOf('\n', start);
-        const qsizetype next = end < 0 ? data.size() : end + 1;
-        if (end < 0)
-            end = data.size();
-        qsizetype length = end - start;
-        if (length > 0 && data[end - 1] == '\r' && end < data.size())
-            --length;
-        lines.append(decode(data.sliced(start, length)));
-        start = next;
-    } while (start < data.size());
-}
-
 } // namespace
 
 void WaitBetweenAttempts()
@@ -53,15 +35,22 @@ bool FileExists(const QString &path)
 
 void SplitLines(const QByteArray &data, QStringList &lines, BadLines badLines)
 {
-    // A file of valid UTF-8 is decoded in one go. Otherwise each line is decoded on its own, so that only the bad
-    // lines are touched; so is a text with a BOM inside, which the line decoder drops at a line's start.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(data);
-    if (!decoder.hasError() && !text.contains(QChar(0xFEFF))) {
-        SplitView(QStringView(text), lines, [](QStringView line) { return line.toString(); });
-        return;
-    }
-    SplitView(QByteArrayView(data), lines, [&](QByteArrayView line) { return DecodeLine(line, badLines); });
+    // Each line is decoded on its own, so only the bad lines of a damaged file are touched. A valid file gives what
+    // decoding it whole would, as a line end is a byte no other character holds; and no copy of the whole text is
+    // made, nor searched for a BOM (the line decoder drops one at a line's start).
+    const QByteArrayView bytes(data);
+    qsizetype start = 0;
+    do {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        qsizetype length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r' && end < bytes.size())
+            --length;
+        lines.append(DecodeLine(bytes.sliced(start, length), badLines));
+        start = next;
+    } while (start < bytes.size());
 }
 
 QByteArray JoinLines(const QStringList &lines)

@@ -21,6 +21,19 @@ QStringView ElementText(QStringView line)
     return line.sliced(headEnd + 1, tailStart - headEnd - 1);
 }
 
+// Whether the line is the one-line element named leaf. The open tag's name is compared first, so a walk passes
+// over the lines of other leaves, which hold most of a record's characters, without reading their texts.
+bool IsLeafLine(QStringView line, QStringView leaf)
+{
+    const QStringView trimmed = TrimTextView(line);
+    if (trimmed.size() < leaf.size() + 2 || trimmed[0] != QLatin1Char('<') || !trimmed.sliced(1).startsWith(leaf))
+        return false;
+    const QChar afterName = trimmed[leaf.size() + 1];
+    QStringView name;
+    return (afterName == QLatin1Char('>') || afterName == QLatin1Char(' ')) && ParseElementLine(trimmed, name) &&
+           name == leaf;
+}
+
 // Walks the lines as the path directs: parent segments match open tags in order, wherever they stand; from the
 // line after the last parent match, onLeafLine(index, trimmed line, leaf) is called for each line until it
 // returns true. Returns whether it did. The trimmed line is a view into lines, valid until lines change.
@@ -103,10 +116,7 @@ bool SetXmlValue(XmlLines &lines, const QString &path, const QString &value)
     if (path.isEmpty() || lines.isEmpty())
         return false;
     return WalkPath(lines, path, [&](qsizetype i, QStringView line, const QString &leaf) {
-        QStringView name;
-        if (ParseElementLine(line, name)) {
-            if (name != leaf)
-                return false;
+        if (IsLeafLine(line, leaf)) {
             // Keep the open tag as written (attributes included) and the close tag; only the text changes.
             const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
             const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
@@ -116,6 +126,8 @@ bool SetXmlValue(XmlLines &lines, const QString &path, const QString &value)
             lines[i] = replaced;
             return true;
         }
+        // The line of another leaf is neither an open nor a close tag.
+        QStringView name;
         if (ParseOpenTag(line, name) || ParseCloseTag(line, name)) {
             lines.insert(i, LeafLine(leaf, value));
             return true;
@@ -130,8 +142,7 @@ QString GetXmlValue(const XmlLines &lines, const QString &path)
     if (path.isEmpty() || lines.isEmpty())
         return value;
     WalkPath(lines, path, [&](qsizetype, QStringView line, const QString &leaf) {
-        QStringView name;
-        if (!ParseElementLine(line, name) || name != leaf)
+        if (!IsLeafLine(line, leaf))
             return false;
         value = XmlUnescape(ElementText(line).toString());
         return true;
@@ -145,12 +156,12 @@ bool GetXmlValues(const XmlLines &lines, QStringList &values, const QString &pat
         return false;
     values.clear();
     WalkPath(lines, path, [&](qsizetype, QStringView line, const QString &leaf) {
-        QStringView name;
-        if (ParseElementLine(line, name)) {
-            if (name == leaf)
-                values.append(XmlUnescape(ElementText(line).toString()));
+        if (IsLeafLine(line, leaf)) {
+            values.append(XmlUnescape(ElementText(line).toString()));
             return false;
         }
+        // The line of another leaf is no close tag either.
+        QStringView name;
         return ParseCloseTag(line, name);
     });
     return true;
@@ -161,8 +172,7 @@ bool ClearXmlValues(XmlLines &lines, const QString &path)
     if (path.isEmpty() || lines.isEmpty())
         return false;
     WalkPath(lines, path, [&](qsizetype i, QStringView line, const QString &leaf) {
-        QStringView name;
-        if (ParseElementLine(line, name) && name == leaf)
+        if (IsLeafLine(line, leaf))
             lines[i].clear();
         return false;
     });
