@@ -202,16 +202,18 @@ ListRun RunList()
 }
 
 // The baseline: list the folder and read every file whole, with nothing in between.
-double RunPlainLoop(const QString &folder, qint64 &bytes)
+double RunPlainLoop(const QString &folder, qint64 &bytes, int &files)
 {
     QElapsedTimer clock;
     clock.start();
     std::vector<char> buffer(1 << 16);
     bytes = 0;
+    files = 0;
     for (const auto &entry : std::filesystem::directory_iterator(folder.toStdString())) {
         const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;
+        ++files;
         ssize_t got = 0;
         while ((got = ::read(fd, buffer.data(), buffer.size())) > 0)
             bytes += got;
@@ -258,7 +260,8 @@ int main(int argc, char **argv)
     }
 
     qint64 bytes = 0;
-    RunPlainLoop(CardFolder(), bytes); // into the page cache
+    int files = 0;
+    RunPlainLoop(CardFolder(), bytes, files); // into the page cache
     std::vector<double> fills;
     std::vector<double> keys;
     std::vector<double> plains;
@@ -274,7 +277,12 @@ int main(int argc, char **argv)
         std::vector<CardRow> rows;
         ScanCards(rows);
         const double scan = Seconds(clock);
-        const double plain = RunPlainLoop(CardFolder(), bytes);
+        const double plain = RunPlainLoop(CardFolder(), bytes, files);
+        if (files != cards || rows.size() != static_cast<std::size_t>(cards)) {
+            std::fprintf(stderr, "the plain loop read %d files, the scan listed %zu, of %d cards\n", files, rows.size(),
+                         cards);
+            return 1;
+        }
         std::printf("round %d: list filled %.3f s (card scan alone %.3f s), slowest keystroke %.4f s, plain loop "
                     "%.3f s, ratio %.2f\n",
                     round, run.fill, scan, run.keystroke, plain, run.fill / plain);

@@ -104,14 +104,21 @@ bool SoftDeleteRecord(const QString &path, const QString &element)
 }
 
 FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, const QString &element,
+                                  const QStringList &leaves,
                                   const std::function<void(const ScannedRecord &record)> &visit)
 {
     FolderScanResult result;
     // The listing knows each entry's type, which spares the status query a load makes to skip missing files.
     std::vector<Platform::FolderEntry> entries;
     Platform::ListFolder(folder, entries);
-    const QString hiddenPath = QStringLiteral("body/") + element + QStringLiteral("/hidden");
+    const QString elementPath = QStringLiteral("body/") + element + QLatin1Char('/');
+    const QString hiddenPath = elementPath + QStringLiteral("hidden");
+    QStringList leafPaths;
+    for (const QString &leaf : leaves)
+        leafPaths << elementPath + leaf;
+    const QStringList names = QStringList{QStringLiteral("body"), element, QStringLiteral("hidden")} + leaves;
     XmlLines lines;
+    QStringList values;
     for (const Platform::FolderEntry &entry : entries) {
         const QString &name = entry.name;
         if (!EqualsLowerAscii(QStringView(name).left(4), u"zavo"))
@@ -124,12 +131,16 @@ FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, co
         const QString id = LowerAscii(ThirdPart(name).toString());
         const QString path = folder + name;
         lines.clear();
-        if (!IsPlainId(id) || !entry.isFile || !XmlFileIo::ReadLinesRetrying(path, lines))
+        if (!IsPlainId(id) || !entry.isFile ||
+            !XmlFileIo::ReadLinesRetrying(path, lines, XmlFileIo::BadLines::Empty, &names))
             continue;
         ++result.loaded;
         if (GetXmlValue(lines, hiddenPath) == QLatin1String("1"))
             continue;
-        visit(ScannedRecord{id, path, lines});
+        values.clear();
+        for (const QString &leafPath : std::as_const(leafPaths))
+            values << GetXmlValue(lines, leafPath);
+        visit(ScannedRecord{id, path, values});
     }
     return result;
 }

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace XmlFileIo
 {
 
@@ -21,6 +23,42 @@ QString DecodeLine(QByteArrayView bytes, BadLines badLines)
     return text;
 }
 
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The name of the element whose open tag starts the line as its decoding would read: after a BOM opening the line
+// and any characters up to a space, "<", an ASCII name, then ">" or a space. Empty when the line starts otherwise.
+// Only ASCII bytes make such a start, and they decode to themselves.
+QByteArrayView OpeningTagName(QByteArrayView line)
+{
+    qsizetype at = line.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < line.size() && static_cast<uchar>(line[at]) <= 32)
+        ++at;
+    if (at + 1 >= line.size() || line[at] != '<' || !IsAsciiLetter(line[at + 1]))
+        return QByteArrayView();
+    const qsizetype start = at + 1;
+    at = start + 1;
+    while (at < line.size() && (IsAsciiLetter(line[at]) || (line[at] >= '0' && line[at] <= '9')))
+        ++at;
+    if (at == line.size() || (line[at] != '>' && line[at] != ' '))
+        return QByteArrayView();
+    return line.sliced(start, at - start);
+}
+
+// Every line without names; with them, all but those opening with the tag of an element named otherwise.
+bool LineWanted(QByteArrayView line, const QStringList *names)
+{
+    if (!names)
+        return true;
+    const QByteArrayView tagName = OpeningTagName(line);
+    if (tagName.isEmpty())
+        return true;
+    const QLatin1StringView name(tagName.data(), tagName.size());
+    return std::any_of(names->begin(), names->end(), [&](const QString &wanted) { return wanted == name; });
+}
+
 } // namespace
 
 void WaitBetweenAttempts()
@@ -33,7 +71,7 @@ bool FileExists(const QString &path)
     return QFileInfo(path).isFile();
 }
 
-void SplitLines(const QByteArray &data, QStringList &lines, BadLines badLines)
+void SplitLines(const QByteArray &data, QStringList &lines, BadLines badLines, const QStringList *names)
 {
     // Each line is decoded on its own, so only the bad lines of a damaged file are touched. A valid file gives what
     // decoding it whole would, as a line end is a byte no other character holds; and no copy of the whole text is
@@ -48,7 +86,8 @@ void SplitLines(const QByteArray &data, QStringList &lines, BadLines badLines)
         qsizetype length = end - start;
         if (length > 0 && bytes[end - 1] == '\r' && end < bytes.size())
             --length;
-        lines.append(DecodeLine(bytes.sliced(start, length), badLines));
+        const QByteArrayView line = bytes.sliced(start, length);
+        lines.append(LineWanted(line, names) ? DecodeLine(line, badLines) : QString());
         start = next;
     } while (start < bytes.size());
 }
@@ -63,22 +102,22 @@ QByteArray JoinLines(const QStringList &lines)
     return data;
 }
 
-ReadResult ReadLines(const QString &path, QStringList &lines, BadLines badLines)
+ReadResult ReadLines(const QString &path, QStringList &lines, BadLines badLines, const QStringList *names)
 {
     lines.clear();
     QByteArray data;
     bool tooLarge = false;
     if (!Platform::ReadWholeFile(path, data, kMaxDataFileBytes, &tooLarge))
         return tooLarge ? ReadResult::Refused : ReadResult::Failed;
-    SplitLines(data, lines, badLines);
+    SplitLines(data, lines, badLines, names);
     return ReadResult::Read;
 }
 
-bool ReadLinesRetrying(const QString &path, QStringList &lines, BadLines badLines)
+bool ReadLinesRetrying(const QString &path, QStringList &lines, BadLines badLines, const QStringList *names)
 {
     bool refused = false;
     const bool done = Retry([&] {
-        const ReadResult result = ReadLines(path, lines, badLines);
+        const ReadResult result = ReadLines(path, lines, badLines, names);
         refused = result == ReadResult::Refused;
         return result != ReadResult::Failed;
     });
