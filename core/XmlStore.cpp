@@ -40,17 +40,18 @@ bool IsLeafLine(QStringView line, QStringView leaf)
 template <typename OnLeafLine> bool WalkPath(const XmlLines &lines, const QString &path, OnLeafLine onLeafLine)
 {
     QStringView remaining(path);
+    qsizetype slash = remaining.indexOf(QLatin1Char('/'));
     QString leaf;
-    if (!remaining.contains(QLatin1Char('/')))
+    if (slash < 0)
         leaf = path;
     QStringView name;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView line = TrimTextView(lines[i]);
-        const qsizetype slash = remaining.indexOf(QLatin1Char('/'));
         if (slash >= 0) {
             if (ParseOpenTag(line, name) && name == remaining.first(slash)) {
                 remaining = remaining.sliced(slash + 1);
-                if (!remaining.contains(QLatin1Char('/')))
+                slash = remaining.indexOf(QLatin1Char('/'));
+                if (slash < 0)
                     leaf = remaining.toString();
             }
             continue;
