@@ -29,8 +29,8 @@ bool IsAsciiLetter(char c)
 }
 
 // The name of the element whose open tag starts the line as its decoding would read: after a BOM opening the line
-// and any characters up to a space, "<", an ASCII name, then ">" or a space. Empty when the line starts otherwise.
-// Only ASCII bytes make such a start, and they decode to themselves.
+// and any spaces or control characters, "<", an ASCII name, then ">" or a space. Empty when the line starts
+// otherwise. Only ASCII bytes make such a start, and they decode to themselves.
 QByteArrayView OpeningTagName(QByteArrayView line)
 {
     qsizetype at = line.startsWith("\xEF\xBB\xBF") ? 3 : 0;
