@@ -14,8 +14,16 @@ namespace XmlFileIo
 namespace
 {
 
+bool OpensWithBom(QByteArrayView bytes)
+{
+    return bytes.size() >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
+}
+
 QString DecodeLine(QByteArrayView bytes, BadLines badLines)
 {
+    // Most lines are valid and open with no BOM: for them the plain conversion is the decoding, and cheaper.
+    if (!OpensWithBom(bytes) && bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError() && badLines == BadLines::Empty)
@@ -33,7 +41,7 @@ bool IsAsciiLetter(char c)
 // otherwise. Only ASCII bytes make such a start, and they decode to themselves.
 QByteArrayView OpeningTagName(QByteArrayView line)
 {
-    qsizetype at = line.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype at = OpensWithBom(line) ? 3 : 0;
     while (at < line.size() && static_cast<uchar>(line[at]) <= 32)
         ++at;
     if (at + 1 >= line.size() || line[at] != '<' || !IsAsciiLetter(line[at + 1]))
@@ -56,7 +64,8 @@ bool LineWanted(QByteArrayView line, const QStringList *names)
     if (tagName.isEmpty())
         return true;
     const QLatin1StringView name(tagName.data(), tagName.size());
-    return std::any_of(names->begin(), names->end(), [&](const QString &wanted) { return wanted == name; });
+    return std::any_of(names->begin(), names->end(),
+                       [&](const QString &wanted) { return wanted.size() == name.size() && wanted == name; });
 }
 
 } // namespace
