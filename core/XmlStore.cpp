@@ -21,11 +21,10 @@ QStringView ElementText(QStringView line)
     return line.sliced(headEnd + 1, tailStart - headEnd - 1);
 }
 
-// Whether the line is the one-line element named leaf. The open tag's name is compared first, so a walk passes
-// over the lines of other leaves, which hold most of a record's characters, without reading their texts.
-bool IsLeafLine(QStringView line, QStringView leaf)
+// Whether the trimmed line is the one-line element named leaf. The open tag's name is compared first, so a walk
+// passes over the lines of other leaves, which hold most of a record's characters, without reading their texts.
+bool IsLeafLine(QStringView trimmed, QStringView leaf)
 {
-    const QStringView trimmed = TrimTextView(line);
     if (trimmed.size() < leaf.size() + 2 || trimmed[0] != QLatin1Char('<') || !trimmed.sliced(1).startsWith(leaf))
         return false;
     const QChar afterName = trimmed[leaf.size() + 1];
@@ -36,7 +35,8 @@ bool IsLeafLine(QStringView line, QStringView leaf)
 
 // Walks the lines as the path directs: parent segments match open tags in order, wherever they stand; from the
 // line after the last parent match, onLeafLine(index, trimmed line, leaf) is called for each line until it
-// returns true. Returns whether it did. The trimmed line is a view into lines, valid until lines change.
+// returns true. Returns whether it did. The trimmed line is a view into lines, valid until lines change. Blank
+// lines are passed over: no tag stands on them, so no step of a walk acts on them.
 template <typename OnLeafLine> bool WalkPath(const XmlLines &lines, const QString &path, OnLeafLine onLeafLine)
 {
     QStringView remaining(path);
@@ -47,6 +47,8 @@ template <typename OnLeafLine> bool WalkPath(const XmlLines &lines, const QStrin
     QStringView name;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView line = TrimTextView(lines[i]);
+        if (line.isEmpty())
+            continue;
         if (slash >= 0) {
             if (ParseOpenTag(line, name) && name == remaining.first(slash)) {
                 remaining = remaining.sliced(slash + 1);
