@@ -32,22 +32,30 @@ struct FireWatch : QObject
 };
 
 // The baseline: list the folder and read every file whole, with nothing in between.
-inline double RunPlainLoop(const QString &folder, qint64 &bytes)
+inline double RunPlainLoop(const QString &folder, qint64 &bytes, int &files)
 {
     QElapsedTimer clock;
     clock.start();
     std::vector<char> buffer(1 << 16);
     bytes = 0;
+    files = 0;
     for (const auto &entry : std::filesystem::directory_iterator(folder.toStdString())) {
         const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;
+        ++files;
         ssize_t got = 0;
         while ((got = ::read(fd, buffer.data(), buffer.size())) > 0)
             bytes += got;
         ::close(fd);
     }
     return Seconds(clock);
+}
+
+inline double RunPlainLoop(const QString &folder, qint64 &bytes)
+{
+    int files = 0;
+    return RunPlainLoop(folder, bytes, files);
 }
 
 inline double Median(std::vector<double> values)

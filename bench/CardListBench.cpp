@@ -220,7 +220,8 @@ int main(int argc, char **argv)
     }
 
     qint64 bytes = 0;
-    RunPlainLoop(CardFolder(), bytes); // into the page cache
+    int files = 0;
+    RunPlainLoop(CardFolder(), bytes, files); // into the page cache
     std::vector<double> fills;
     std::vector<double> keys;
     std::vector<double> plains;
@@ -236,7 +237,12 @@ int main(int argc, char **argv)
         std::vector<CardRow> rows;
         ScanCards(rows);
         const double scan = Seconds(clock);
-        const double plain = RunPlainLoop(CardFolder(), bytes);
+        const double plain = RunPlainLoop(CardFolder(), bytes, files);
+        if (files != cards || rows.size() != static_cast<std::size_t>(cards)) {
+            std::fprintf(stderr, "the plain loop read %d files, the scan listed %zu, of %d cards\n", files, rows.size(),
+                         cards);
+            return 1;
+        }
         std::printf("round %d: list filled %.3f s (card scan alone %.3f s), slowest keystroke %.4f s, plain loop "
                     "%.3f s, ratio %.2f\n",
                     round, run.fill, scan, run.keystroke, plain, run.fill / plain);

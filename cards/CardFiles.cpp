@@ -22,11 +22,6 @@ QString LeafPath(const CardLeaf &leaf)
     return QStringLiteral("body/card/") + leaf.Name();
 }
 
-QString LeafPath(const char *leaf)
-{
-    return QStringLiteral("body/card/") + QLatin1String(leaf);
-}
-
 StoredText *NameOf(Card &card, const CardLeaf &leaf)
 {
     const QString name = leaf.Name();
@@ -184,13 +179,12 @@ bool SaveCard(Card &card)
 FolderScanResult ScanCards(std::vector<CardRow> &rows)
 {
     rows.clear();
-    const QString namePath = LeafPath("cardname");
-    const QString firmPath = LeafPath("firmid");
-    return ScanRecordFolder(CardFolder(), QString(), kElement, [&](const ScannedRecord &record) {
-        const QString name = DecodeText(GetXmlValue(record.lines, namePath));
-        if (!name.isEmpty())
-            rows.push_back(CardRow{name, record.id, TrimText(GetXmlValue(record.lines, firmPath))});
-    });
+    return ScanRecordFolder(CardFolder(), QString(), kElement, {QStringLiteral("cardname"), QStringLiteral("firmid")},
+                            [&](const ScannedRecord &record) {
+                                const QString name = DecodeText(record.values[0]);
+                                if (!name.isEmpty())
+                                    rows.push_back(CardRow{name, record.id, TrimText(record.values[1])});
+                            });
 }
 
 bool WriteDeletedCard(const QString &cardId)

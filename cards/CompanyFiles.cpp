@@ -62,9 +62,10 @@ bool WriteDeletedCompany(const QString &companyId)
 FolderScanResult ScanCompanies(std::vector<EntryRow> &rows)
 {
     rows.clear();
-    return ScanRecordFolder(CompanyFolder(), QString(), kElement, [&](const ScannedRecord &record) {
-        const QString name = DecodeText(GetXmlValue(record.lines, kNamePath));
-        if (!name.isEmpty())
-            rows.push_back(EntryRow{name, QString(), record.id});
-    });
+    return ScanRecordFolder(CompanyFolder(), QString(), kElement, {QStringLiteral("name")},
+                            [&](const ScannedRecord &record) {
+                                const QString name = DecodeText(record.values[0]);
+                                if (!name.isEmpty())
+                                    rows.push_back(EntryRow{name, QString(), record.id});
+                            });
 }

@@ -77,9 +77,10 @@ bool WriteDeletedTemplate(const QString &templateId)
 FolderScanResult ScanTemplates(std::vector<EntryRow> &rows)
 {
     rows.clear();
-    return ScanRecordFolder(TemplateFolder(), QString(), kElement, [&](const ScannedRecord &record) {
-        const QString name = DecodeText(GetXmlValue(record.lines, kNamePath));
-        if (!name.isEmpty())
-            rows.push_back(EntryRow{name, QString(), record.id});
-    });
+    return ScanRecordFolder(TemplateFolder(), QString(), kElement, {QStringLiteral("name")},
+                            [&](const ScannedRecord &record) {
+                                const QString name = DecodeText(record.values[0]);
+                                if (!name.isEmpty())
+                                    rows.push_back(EntryRow{name, QString(), record.id});
+                            });
 }

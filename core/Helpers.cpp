@@ -100,7 +100,8 @@ QString StripPolishLetters(const QString &text)
     static const QString bases = QStringLiteral("ACELNOSZZacelnoszz");
     QString result = text;
     for (QChar &c : result) {
-        if (c.unicode() < 0x80) // keys and ids are mostly ASCII
+        // Every letter to strip lies above ASCII, where most characters of a name do not.
+        if (c.unicode() < 0x80)
             continue;
         const qsizetype at = letters.indexOf(c);
         if (at >= 0)

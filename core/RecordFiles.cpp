@@ -104,6 +104,7 @@ bool SoftDeleteRecord(const QString &path, const QString &element)
 }
 
 FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, const QString &element,
+                                  const QStringList &leaves,
                                   const std::function<void(const ScannedRecord &record)> &visit)
 {
     FolderScanResult result;
@@ -114,8 +115,14 @@ FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, co
         result.unlisted = QFileInfo::exists(QDir::cleanPath(folder));
         return result;
     }
-    const QString hiddenPath = QStringLiteral("body/") + element + QStringLiteral("/hidden");
+    const QString elementPath = QStringLiteral("body/") + element + QLatin1Char('/');
+    const QString hiddenPath = elementPath + QStringLiteral("hidden");
+    QStringList leafPaths;
+    for (const QString &leaf : leaves)
+        leafPaths << elementPath + leaf;
+    const QStringList names = QStringList{QStringLiteral("body"), element, QStringLiteral("hidden")} + leaves;
     XmlLines lines;
+    QStringList values;
     for (const Platform::FolderEntry &entry : entries) {
         const QString &name = entry.name;
         if (!EqualsLowerAscii(QStringView(name).left(4), u"zavo"))
@@ -128,12 +135,16 @@ FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, co
         const QString id = LowerAscii(ThirdPart(name).toString());
         const QString path = folder + name;
         lines.clear();
-        if (!IsPlainId(id) || !entry.isFile || !XmlFileIo::ReadLinesRetrying(path, lines))
+        if (!IsPlainId(id) || !entry.isFile ||
+            !XmlFileIo::ReadLinesRetrying(path, lines, XmlFileIo::BadLines::Empty, &names))
             continue;
         ++result.loaded;
         if (GetXmlValue(lines, hiddenPath) == QLatin1String("1"))
             continue;
-        visit(ScannedRecord{id, path, lines});
+        values.clear();
+        for (const QString &leafPath : std::as_const(leafPaths))
+            values << GetXmlValue(lines, leafPath);
+        visit(ScannedRecord{id, path, values});
     }
     return result;
 }

@@ -57,12 +57,15 @@ struct FolderScanResult
 
 // Walks the folder in the order the file system returns its names. A candidate is a name beginning with "zavo"
 // (any case) and, when kind is given, with that kind as characters 6 to 9 (any case). Each candidate whose file
-// loads and whose "body/<element>/hidden" is not "1" is passed to visit.
+// loads and whose "body/<element>/hidden" is not "1" is passed to visit with the values of the leaves asked for,
+// "body/<element>/<leaf>" each, as GetXmlValue reads them from the whole file. Only the lines that could hold them
+// are decoded: a list needs a name or two of each record, not its texts.
 struct ScannedRecord
 {
-    QString id;   // lower-cased, always plain
-    QString path; // the file as found
-    const XmlLines &lines;
+    QString id;                // lower-cased, always plain
+    QString path;              // the file as found
+    const QStringList &values; // one per leaf asked for, in their order; empty where the leaf is missing
 };
 FolderScanResult ScanRecordFolder(const QString &folder, const QString &kind, const QString &element,
+                                  const QStringList &leaves,
                                   const std::function<void(const ScannedRecord &record)> &visit);

@@ -105,10 +105,11 @@ QString ReadUserData(const QString &path)
 FolderScanResult ScanUsers(const std::function<void(const ScannedUser &user)> &visit)
 {
     // Users carry no hidden flag; the element name only completes the scan's hidden check.
-    return ScanRecordFolder(UserFolder(), QString(), QStringLiteral("user"), [&](const ScannedRecord &found) {
-        const QString decoded = DecodeText(GetXmlValue(found.lines, QStringLiteral("body/user/data")));
-        visit(ScannedUser{found.id, found.path, decoded, UserRecord::Parse(decoded)});
-    });
+    return ScanRecordFolder(UserFolder(), QString(), QStringLiteral("user"), {QStringLiteral("data")},
+                            [&](const ScannedRecord &found) {
+                                const QString decoded = DecodeText(found.values[0]);
+                                visit(ScannedUser{found.id, found.path, decoded, UserRecord::Parse(decoded)});
+                            });
 }
 
 bool AdminAccountExists()

@@ -32,16 +32,24 @@ enum class ReadResult
 
 // The file's bytes split into lines, ending at LF or CR LF and decoded as UTF-8; a BOM opening a line is dropped.
 // Empty bytes give one empty line; a final line end adds no empty line.
-void SplitLines(const QByteArray &data, QStringList &lines, BadLines badLines = BadLines::Empty);
+//
+// With names given, a line that opens with the tag of an element named none of them ("<other>", "<other ...") is
+// left empty without being decoded. Such a line is neither an open tag of theirs, nor a leaf of theirs, nor a close
+// tag, so every lookup of a path made of those names finds what it finds in the whole file; and the texts of the
+// other leaves, most of a record's bytes, are not decoded.
+void SplitLines(const QByteArray &data, QStringList &lines, BadLines badLines = BadLines::Empty,
+                const QStringList *names = nullptr);
 
 // Every line as UTF-8 followed by CR LF, exactly as a file holds them.
 QByteArray JoinLines(const QStringList &lines);
 
 // One attempt: reads the file whole and splits it; the list is emptied first.
-[[nodiscard]] ReadResult ReadLines(const QString &path, QStringList &lines, BadLines badLines = BadLines::Empty);
+[[nodiscard]] ReadResult ReadLines(const QString &path, QStringList &lines, BadLines badLines = BadLines::Empty,
+                                   const QStringList *names = nullptr);
 
 // ReadLines under the retry rule; a refused file is not tried again.
-[[nodiscard]] bool ReadLinesRetrying(const QString &path, QStringList &lines, BadLines badLines = BadLines::Empty);
+[[nodiscard]] bool ReadLinesRetrying(const QString &path, QStringList &lines, BadLines badLines = BadLines::Empty,
+                                     const QStringList *names = nullptr);
 
 enum class Flush
 {

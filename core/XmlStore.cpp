@@ -23,23 +23,39 @@ QStringView ElementText(QStringView line)
     return line.sliced(headEnd + 1, tailStart - headEnd - 1);
 }
 
+// Whether the trimmed line is the one-line element named leaf. The open tag's name is compared first, so a walk
+// passes over the lines of other leaves, which hold most of a record's characters, without reading their texts.
+bool IsLeafLine(QStringView trimmed, QStringView leaf)
+{
+    if (trimmed.size() < leaf.size() + 2 || trimmed[0] != QLatin1Char('<') || !trimmed.sliced(1).startsWith(leaf))
+        return false;
+    const QChar afterName = trimmed[leaf.size() + 1];
+    QStringView name;
+    return (afterName == QLatin1Char('>') || afterName == QLatin1Char(' ')) && ParseElementLine(trimmed, name) &&
+           name == leaf;
+}
+
 // Walks the lines as the path directs: parent segments match open tags in order, wherever they stand; from the
 // line after the last parent match, onLeafLine(index, trimmed line, leaf) is called for each line until it
-// returns true. Returns whether it did. The trimmed line is a view into lines, valid until lines change.
+// returns true. Returns whether it did. The trimmed line is a view into lines, valid until lines change. Blank
+// lines are passed over: no tag stands on them, so no step of a walk acts on them.
 template <typename OnLeafLine> bool WalkPath(const XmlLines &lines, const QString &path, OnLeafLine onLeafLine)
 {
     QStringView remaining(path);
+    qsizetype slash = remaining.indexOf(QLatin1Char('/'));
     QString leaf;
-    if (!remaining.contains(QLatin1Char('/')))
+    if (slash < 0)
         leaf = path;
     QStringView name;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView line = TrimTextView(lines[i]);
-        const qsizetype slash = remaining.indexOf(QLatin1Char('/'));
+        if (line.isEmpty())
+            continue;
         if (slash >= 0) {
             if (ParseOpenTag(line, name) && name == remaining.first(slash)) {
                 remaining = remaining.sliced(slash + 1);
-                if (!remaining.contains(QLatin1Char('/')))
+                slash = remaining.indexOf(QLatin1Char('/'));
+                if (slash < 0)
                     leaf = remaining.toString();
             }
             continue;
@@ -105,10 +121,7 @@ bool SetXmlValue(XmlLines &lines, const QString &path, const QString &value)
     if (path.isEmpty() || lines.isEmpty())
         return false;
     return WalkPath(lines, path, [&](qsizetype i, QStringView line, const QString &leaf) {
-        QStringView name;
-        if (ParseElementLine(line, name)) {
-            if (name != leaf)
-                return false;
+        if (IsLeafLine(line, leaf)) {
             // Keep the open tag as written (attributes included) and the close tag; only the text changes.
             const qsizetype headEnd = line.indexOf(QLatin1Char('>'));
             const qsizetype tailStart = line.indexOf(QLatin1Char('<'), headEnd + 1);
@@ -118,6 +131,8 @@ bool SetXmlValue(XmlLines &lines, const QString &path, const QString &value)
             lines[i] = replaced;
             return true;
         }
+        // The line of another leaf is neither an open nor a close tag.
+        QStringView name;
         if (ParseOpenTag(line, name) || ParseCloseTag(line, name)) {
             lines.insert(i, LeafLine(leaf, value));
             return true;
@@ -132,8 +147,7 @@ QString GetXmlValue(const XmlLines &lines, const QString &path)
     if (path.isEmpty() || lines.isEmpty())
         return value;
     WalkPath(lines, path, [&](qsizetype, QStringView line, const QString &leaf) {
-        QStringView name;
-        if (!ParseElementLine(line, name) || name != leaf)
+        if (!IsLeafLine(line, leaf))
             return false;
         value = XmlUnescape(ElementText(line).toString());
         return true;
@@ -147,12 +161,12 @@ bool GetXmlValues(const XmlLines &lines, QStringList &values, const QString &pat
         return false;
     values.clear();
     WalkPath(lines, path, [&](qsizetype, QStringView line, const QString &leaf) {
-        QStringView name;
-        if (ParseElementLine(line, name)) {
-            if (name == leaf)
-                values.append(XmlUnescape(ElementText(line).toString()));
+        if (IsLeafLine(line, leaf)) {
+            values.append(XmlUnescape(ElementText(line).toString()));
             return false;
         }
+        // The line of another leaf is no close tag either.
+        QStringView name;
         return ParseCloseTag(line, name);
     });
     return true;
@@ -163,8 +177,7 @@ bool ClearXmlValues(XmlLines &lines, const QString &path)
     if (path.isEmpty() || lines.isEmpty())
         return false;
     WalkPath(lines, path, [&](qsizetype i, QStringView line, const QString &leaf) {
-        QStringView name;
-        if (ParseElementLine(line, name) && name == leaf)
+        if (IsLeafLine(line, leaf))
             lines[i].clear();
         return false;
     });

@@ -72,18 +72,19 @@ FolderScanResult ScanRows(Dictionary dictionary, std::vector<EntryRow> &rows, Id
                           const std::function<bool(const EntryRow &row)> &keep)
 {
     const DictionaryInfo &info = DictionaryConstants(dictionary);
-    const QString namePath = LeafPath(info, QStringLiteral("name"));
+    QStringList leaves{QStringLiteral("name")};
     const QString furtherLeaf = info.FurtherLeafName();
-    const QString furtherPath = furtherLeaf.isEmpty() ? QString() : LeafPath(info, furtherLeaf);
+    if (!furtherLeaf.isEmpty())
+        leaves << furtherLeaf;
     rows.clear();
     return ScanRecordFolder(DictionaryFolder(dictionary), info.scanByInfix ? info.infix : QString(), info.element,
-                            [&](const ScannedRecord &record) {
+                            leaves, [&](const ScannedRecord &record) {
                                 EntryRow row;
-                                row.name = DecodeText(GetXmlValue(record.lines, namePath));
+                                row.name = DecodeText(record.values[0]);
                                 if (row.name.isEmpty())
                                     return;
-                                if (!furtherPath.isEmpty())
-                                    row.further = GetXmlValue(record.lines, furtherPath);
+                                if (record.values.size() > 1)
+                                    row.further = record.values[1];
                                 if (keep && !keep(row))
                                     return;
                                 row.id = idCase == IdCase::Lower

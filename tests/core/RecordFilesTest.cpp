@@ -77,12 +77,11 @@ protected:
     QStringList Scan(const QString &kind, const QString &element, FolderScanResult *result = nullptr)
     {
         QStringList ids;
-        const FolderScanResult r = ScanRecordFolder(folder, kind, element, [&](const ScannedRecord &record) {
-            ids << record.id + QLatin1Char('=') +
-                       DecodeText(
-                           GetXmlValue(record.lines, QStringLiteral("body/") + element + QStringLiteral("/name")));
-            EXPECT_TRUE(QFileInfo(record.path).isFile());
-        });
+        const FolderScanResult r =
+            ScanRecordFolder(folder, kind, element, {QStringLiteral("name")}, [&](const ScannedRecord &record) {
+                ids << record.id + QLatin1Char('=') + DecodeText(record.values[0]);
+                EXPECT_TRUE(QFileInfo(record.path).isFile());
+            });
         if (result)
             *result = r;
         ids.sort();
@@ -162,6 +161,24 @@ TEST_F(RecordFolderTest, AFolderThatCannotBeListedFailsButAMissingOneIsEmpty)
         EXPECT_TRUE(Scan(QStringLiteral("task"), QStringLiteral("task"), &result).isEmpty());
         EXPECT_EQ(result.AllFailed(), c.failed);
     }
+}
+
+TEST_F(RecordFolderTest, ScanGivesTheLeavesAskedForInTheirOrder)
+{
+    ASSERT_TRUE(WriteNewRecord(folder + QStringLiteral("zavo.task.abc.xml"), QStringLiteral("task"),
+                               {RecordLeaf::Encoded(QStringLiteral("name"), QStringLiteral("n")),
+                                RecordLeaf::Encoded(QStringLiteral("text"), QString(5000, QLatin1Char('t'))),
+                                RecordLeaf::Plain(QStringLiteral("hiddenflag"), QStringLiteral("1")),
+                                RecordLeaf::Plain(QStringLiteral("owner"), QStringLiteral("o1"))}));
+    std::vector<QStringList> seen;
+    ScanRecordFolder(folder, QString(), QStringLiteral("task"),
+                     {QStringLiteral("owner"), QStringLiteral("missing"), QStringLiteral("name")},
+                     [&](const ScannedRecord &record) { seen.push_back(record.values); });
+    ASSERT_EQ(seen.size(), 1u) << "a leaf whose name only starts with hidden hides nothing";
+    ASSERT_EQ(seen[0].size(), 3);
+    EXPECT_EQ(seen[0][0], QStringLiteral("o1"));
+    EXPECT_EQ(seen[0][1], QString());
+    EXPECT_EQ(DecodeText(seen[0][2]), QStringLiteral("n"));
 }
 
 TEST_F(RecordFolderTest, SoftDeleteHidesTheRecordAndKeepsTheFile)

@@ -108,6 +108,55 @@ TEST_F(XmlStoreTest, LoadSplitsLinesAsWritten)
     }
 }
 
+// A split that decodes only the lines a few element names could stand on is read by every lookup of a path made of
+// those names as the whole file is: here a record as a hand or a damaged disk may leave it.
+TEST(XmlSplitTest, ANarrowSplitFindsWhatTheWholeSplitFinds)
+{
+    const QByteArray bytes = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                             "<body>\r\n"
+                             "  <other>\r\n"
+                             "    <name>outside</name>\r\n"
+                             "  </other>\r\n"
+                             "\t<card a=\"1\">\r\n"
+                             "    <names>a name that starts with a wanted one</names>\r\n"
+                             "    <text>long &amp; <b>not a leaf</text>\r\n"
+                             "    <bad>\xC3</bad>\r\n"
+                             "    <firmid>\xff</firmid>\r\n"
+                             "\xEF\xBB\xBF    <name>zażółć &lt;1&gt;</name>\r\n"
+                             "    <name >spaced</name>\r\n"
+                             "    <task>1</task>\r\n"
+                             "    <task b=\"2\">2</task>\r\n"
+                             "  </card>\r\n"
+                             "  <hidden>1</hidden>\r\n"
+                             "</body>";
+    XmlLines whole;
+    XmlFileIo::SplitLines(bytes, whole);
+    for (const char *path : {"body/card/name", "body/card/firmid", "body/card/hidden", "body/card/task",
+                             "body/other/name", "body/card/names", "card/name", "name", "body/none/name"}) {
+        const QString wanted = QString::fromUtf8(path);
+        const QStringList names = wanted.split(QLatin1Char('/'));
+        XmlLines narrow;
+        XmlFileIo::SplitLines(bytes, narrow, XmlFileIo::BadLines::Empty, &names);
+        ASSERT_EQ(narrow.size(), whole.size()) << path;
+        EXPECT_EQ(GetXmlValue(narrow, wanted), GetXmlValue(whole, wanted)) << path;
+        QStringList narrowValues;
+        QStringList wholeValues;
+        EXPECT_TRUE(GetXmlValues(narrow, narrowValues, wanted));
+        EXPECT_TRUE(GetXmlValues(whole, wholeValues, wanted));
+        EXPECT_EQ(narrowValues, wholeValues) << path;
+    }
+
+    const QStringList names{QStringLiteral("body"), QStringLiteral("card"), QStringLiteral("name"),
+                            QStringLiteral("firmid"), QStringLiteral("hidden")};
+    XmlLines narrow;
+    XmlFileIo::SplitLines(bytes, narrow, XmlFileIo::BadLines::Empty, &names);
+    EXPECT_EQ(GetXmlValue(narrow, QStringLiteral("body/card/name")), QStringLiteral("zażółć <1>"));
+    EXPECT_EQ(GetXmlValue(narrow, QStringLiteral("body/card/firmid")), QString()) << "a line that does not decode";
+    EXPECT_EQ(GetXmlValue(narrow, QStringLiteral("body/card/hidden")), QStringLiteral("1"));
+    EXPECT_TRUE(narrow[7].isEmpty()) << "another leaf's text is not decoded";
+    EXPECT_EQ(narrow[14], QStringLiteral("  </card>"));
+}
+
 TEST_F(XmlStoreTest, SaveThenLoadGivesTheSameItems)
 {
     const XmlLines lines{QString::fromUtf16(kXmlDeclaration), QStringLiteral("  <a b=\"1\">"),
@@ -169,7 +218,7 @@ TEST_F(XmlStoreTest, FilesAboveTheSizeCapAreRefused)
 
     int loaded = 0;
     const FolderScanResult scan =
-        ScanRecordFolder(dir.path() + QLatin1Char('/'), QStringLiteral("comp"), QStringLiteral("competence"),
+        ScanRecordFolder(dir.path() + QLatin1Char('/'), QStringLiteral("comp"), QStringLiteral("competence"), {},
                          [&](const ScannedRecord &) { ++loaded; });
     EXPECT_EQ(scan.candidates, 2);
     EXPECT_EQ(scan.loaded, 1);
