@@ -3,12 +3,17 @@
 // What the list benchmarks share: the clock in seconds, the watch that starts a clock when a window's start timer
 // fires, the plain loop every list is measured beside, and the median round.
 
+#include "core/ProgramState.h"
+#include "core/RecordFiles.h"
+
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -62,4 +67,26 @@ inline double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// Windows drawn off screen unless the caller chose a platform; before the application object is made.
+inline void UseOffscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The program and data folders in dir, with their tree, for a run as the administrator; false, said on stderr,
+// when dir could not be made.
+inline bool UseFreshDataFolder(const QTemporaryDir &dir)
+{
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return false;
+    }
+    ProgramDir = dir.path() + QLatin1Char('/');
+    DataDir = ProgramDir;
+    IsAdministrator = true;
+    CreateDataFolderTree();
+    return true;
 }

@@ -192,21 +192,14 @@ ListRun RunList()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenUnlessSet();
     QApplication app(argc, argv);
     const int cards = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary folder\n");
+    if (!UseFreshDataFolder(dir))
         return 1;
-    }
-    ProgramDir = dir.path() + QLatin1Char('/');
-    DataDir = ProgramDir;
-    IsAdministrator = true;
-    CreateDataFolderTree();
     std::vector<QString> firms;
     for (const char *name : {"Huta Szkła", "Bank Spółdzielczy", "Zakład Energetyczny", "Szpital Miejski"}) {
         QString id;

@@ -81,21 +81,14 @@ double RunList(int &count)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenUnlessSet();
     QApplication app(argc, argv);
     const int entries = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary folder\n");
+    if (!UseFreshDataFolder(dir))
         return 1;
-    }
-    ProgramDir = dir.path() + QLatin1Char('/');
-    DataDir = ProgramDir;
-    IsAdministrator = true;
-    CreateDataFolderTree();
     const QString folder = DictionaryFolder(Dictionary::Competences);
     if (!WriteEntries(folder, entries)) {
         std::fprintf(stderr, "cannot write the entries\n");
