@@ -201,12 +201,11 @@ void TTarvolimiaFormEditForm::TarvolimiaFormEditEdit2CheckChanged()
 void TTarvolimiaFormEditForm::TarvolimiaFormEditSaveImageClick()
 {
     ResetLabelFonts();
-    const QString name = TrimText(TarvolimiaFormEditEdit1->text());
-    QString refusal;
-    if (name.isEmpty() || TickedCodes().isEmpty())
-        refusal = kNoNameOrFields;
-    else if (NameKeyTaken(OtherNameKeys, name))
-        refusal = NameTakenMessage();
+    // A template without a name or without any block is refused with the same words.
+    const QString refusal =
+        TickedCodes().isEmpty()
+            ? kNoNameOrFields
+            : NameRefusal(OtherNameKeys, TrimText(TarvolimiaFormEditEdit1->text()), kNoNameOrFields);
     if (!refusal.isEmpty()) {
         Refuse(refusal);
         return;

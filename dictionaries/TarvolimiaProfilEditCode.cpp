@@ -348,12 +348,7 @@ void TTarvolimiaProfilEditForm::TarvolimiaProfilEditCompetencesImageClick()
 void TTarvolimiaProfilEditForm::TarvolimiaProfilEditSaveImageClick()
 {
     ResetLabelFonts();
-    const QString name = TrimText(TarvolimiaProfilEditEdit1->text());
-    QString refusal;
-    if (name.isEmpty())
-        refusal = NoNameMessage();
-    else if (NameKeyTaken(OtherNameKeys, name))
-        refusal = NameTakenMessage();
+    const QString refusal = NameRefusal(OtherNameKeys, TrimText(TarvolimiaProfilEditEdit1->text()));
     if (!refusal.isEmpty()) {
         Refuse(refusal);
         return;

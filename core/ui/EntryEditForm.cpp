@@ -18,12 +18,18 @@ namespace
 constexpr int kNameLength = 256;
 constexpr int kNoteLength = 1024;
 
-} // namespace
-
 bool NameKeyTaken(const QString &otherNameKeys, const QString &name)
 {
     return otherNameKeys.contains(QLatin1Char('\t') + NormalizeKey(name) + QLatin1Char('\t'));
 }
+
+QString NameTakenMessage()
+{
+    return QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie wybierz przycisk "
+                          "\"Zapisz\".");
+}
+
+} // namespace
 
 QString NoNameMessage()
 {
@@ -31,10 +37,11 @@ QString NoNameMessage()
                           "\"Zapisz\".");
 }
 
-QString NameTakenMessage()
+QString NameRefusal(const QString &otherNameKeys, const QString &name, const QString &emptyNameMessage)
 {
-    return QStringLiteral("Element kartoteki o podanej nazwie już istnieje. Zmień nazwę i ponownie wybierz przycisk "
-                          "\"Zapisz\".");
+    if (name.isEmpty())
+        return emptyNameMessage;
+    return NameKeyTaken(otherNameKeys, name) ? NameTakenMessage() : QString();
 }
 
 EntryEditForm::EntryEditForm(const EntryEditSetup &setup) : ConventionDialog(594, 222, setup.caption), setup_(setup)
@@ -135,12 +142,7 @@ void EntryEditForm::Edit1Change()
 void EntryEditForm::SaveImageClick()
 {
     ResetLabelFonts();
-    const QString name = TrimText(Edit1->text());
-    QString refusal;
-    if (name.isEmpty())
-        refusal = NoNameMessage();
-    else if (NameKeyTaken(OtherNameKeys, name))
-        refusal = NameTakenMessage();
+    const QString refusal = NameRefusal(OtherNameKeys, TrimText(Edit1->text()));
     if (!refusal.isEmpty()) {
         Refuse(refusal);
         return;

@@ -83,12 +83,12 @@ private:
     bool Loaded = false;
 };
 
-// Whether the search key of name stands in otherNameKeys (TAB, then TAB + key + TAB for every other listed entry).
-// An empty key matches between two keys, so a name without letters or digits is taken once another entry is listed.
-bool NameKeyTaken(const QString &otherNameKeys, const QString &name);
-
 // The refusal of an empty name, shown by every window that names its records.
 QString NoNameMessage();
 
-// The refusal of a name whose key is taken, shown by every window that names its records.
-QString NameTakenMessage();
+// What "Zapisz" answers a (trimmed) name before its record is saved: empty when it may be saved, emptyNameMessage
+// for an empty name, and the taken-name refusal for a name whose search key stands in otherNameKeys (TAB, then TAB +
+// key + TAB for every other listed entry; an empty key matches between two keys, so a name without letters or
+// digits is taken once another entry is listed).
+QString NameRefusal(const QString &otherNameKeys, const QString &name,
+                    const QString &emptyNameMessage = NoNameMessage());
