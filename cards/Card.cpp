@@ -83,6 +83,12 @@ const CardLeaf *FindCardField(int code)
     return nullptr;
 }
 
+QString CardDateLeafText(const QString &text)
+{
+    const std::optional<int> day = ReadDate(text);
+    return day ? DateToText(*day) : text;
+}
+
 Card::Card() = default;
 
 bool Card::ShowsBlock(int blockCode) const
@@ -124,12 +130,7 @@ void Card::SetText(int code, const QString &text)
 
 std::optional<int> Card::CardDate() const
 {
-    const QString text = Text(1002);
-    const int day = TextToDate(text);
-    // Day 0 is also what TextToDate gives for a text that is no date.
-    if (day == 0 && text != DateToText(0))
-        return std::nullopt;
-    return day;
+    return ReadDate(Text(1002));
 }
 
 QString Card::CardDateText() const

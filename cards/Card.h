@@ -49,6 +49,10 @@ const std::array<CardLeaf, kCardLeafCount> &CardLeafTable();
 // The FieldText leaf of code, or nullptr when code names no field text (1900 included).
 const CardLeaf *FindCardField(int code);
 
+// The text a date field is saved with: a date that reads, however it was written, in the form "dd-mm-yyyy";
+// any other text (empty, no date) as it is.
+QString CardDateLeafText(const QString &text);
+
 class Card
 {
 public:
@@ -93,7 +97,7 @@ public:
     void SetCompanyLine(const QString &text) { SetText(1000, text); }
 
     // The date as a day number; nothing when the field is empty or not a date. Such a date is shown and printed
-    // empty and saved as it was.
+    // empty and saved as it was; any date that reads is shown and saved as "dd-mm-yyyy" (CardDateLeafText).
     std::optional<int> CardDate() const;
     // "dd-mm-yyyy", or empty when CardDate has none.
     QString CardDateText() const;

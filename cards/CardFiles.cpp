@@ -54,6 +54,9 @@ QString StoredValue(Card &card, const CardLeaf &leaf)
         return leaf.Name() == QLatin1String("cardname") ? card.CardName.StoredAs(&StoredFieldText)
                                                         : NameOf(card, leaf)->Stored();
     case CardLeaf::FieldText:
+        // A date is written the one way every reader expects, whatever form it was read in.
+        if (leaf.format == CardValueFormat::Date)
+            return card.Field(leaf.code).StoredAs(&CardDateLeafText);
         return card.Field(leaf.code).Stored();
     case CardLeaf::TaskList:
         break;

@@ -175,14 +175,20 @@ int DateToDay(const QDate &date)
 
 int TextToDate(const QString &text)
 {
+    return ReadDate(text).value_or(0);
+}
+
+std::optional<int> ReadDate(const QString &text)
+{
+    // Day, month and year stand in characters 1-2, 4-5 and 7-10; the separators and anything after are not read.
     const auto day = ParseInt(QStringView(text).mid(0, 2));
     const auto month = ParseInt(QStringView(text).mid(3, 2));
     const auto year = ParseInt(QStringView(text).mid(6, 4));
     if (!day || !month || !year || *year < 1 || *year > 9999)
-        return 0;
+        return std::nullopt;
     const QDate date(*year, *month, *day);
     if (!date.isValid())
-        return 0;
+        return std::nullopt;
     return static_cast<int>(DateZero().daysTo(date));
 }
 

@@ -39,6 +39,8 @@ QString RandomText(int kind, int count);
 // Dates are whole days counted from 30-12-1899 (day 0), shown as "dd-mm-yyyy".
 QString DateToText(int date);
 int TextToDate(const QString &text); // 0 when the text is not a date
+// The same, but nothing when the text is not a date, which TextToDate's 0 cannot tell from "30-12-1899".
+std::optional<int> ReadDate(const QString &text);
 QDate DayToDate(int date);
 int DateToDay(const QDate &date); // of a valid date
 

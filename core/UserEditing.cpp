@@ -12,32 +12,31 @@ QString DeriveIdentifier(const QString &firstName, const QString &surname)
     return LowerAscii(StripPolishLetters(first.left(1) + NormalizeKey(surname)));
 }
 
-bool IsAdministratorIdentifier(const QString &identifier)
-{
-    return NormalizeKey(identifier) == QStringView(kAdministratorIdentifier);
-}
-
 QString RehashedPassword(const QString &stored)
 {
     // An empty password can never be typed at the login; hashing it would only hide that.
     return !stored.isEmpty() && IsLegacyPassword(stored) ? HashPassword(stored) : stored;
 }
 
-UserRecord BuildUserRecord(const UserEntry &entry, const UserRecord &stored)
+bool BuildUserRecord(const UserEntry &entry, const UserRecord &stored, UserRecord &record)
 {
-    UserRecord record;
-    record.kind = QStringLiteral("0");
-    record.firstName = StoredLineText(entry.firstName);
-    record.surname = StoredLineText(entry.surname);
-    record.identifier = StoredLineText(entry.identifier);
+    const QString identifier = StoredLineText(entry.identifier);
+    if (IsAdministratorIdentifier(identifier))
+        return false;
+    UserRecord built;
+    built.kind = QStringLiteral("0");
+    built.firstName = StoredLineText(entry.firstName);
+    built.surname = StoredLineText(entry.surname);
+    built.identifier = identifier;
     const QString typed = TrimText(entry.password);
-    record.password = typed.isEmpty() ? RehashedPassword(stored.password) : HashPassword(typed);
-    record.position = StoredLineText(entry.position);
-    record.department = StoredLineText(entry.department);
-    record.location = StoredLineText(entry.location);
-    record.notes = StoredFieldText(entry.notes);
-    record.rights = stored.rights;
-    return record;
+    built.password = typed.isEmpty() ? RehashedPassword(stored.password) : HashPassword(typed);
+    built.position = StoredLineText(entry.position);
+    built.department = StoredLineText(entry.department);
+    built.location = StoredLineText(entry.location);
+    built.notes = StoredFieldText(entry.notes);
+    built.rights = stored.rights;
+    record = built;
+    return true;
 }
 
 UserRecord WithRights(const UserRecord &record, const QList<int> &rights)

@@ -12,9 +12,6 @@
 // A-Z lower-cased: "Łucja", "Żółć-Nowak" give "lzolcnowak". Empty when the first name is empty.
 QString DeriveIdentifier(const QString &firstName, const QString &surname);
 
-// True for an identifier whose search key is the administrator's: such a login would be taken for his.
-bool IsAdministratorIdentifier(const QString &identifier);
-
 // The password as the next save stores it: a legacy plain password hashed, anything else unchanged.
 QString RehashedPassword(const QString &stored);
 
@@ -32,8 +29,9 @@ struct UserEntry
 };
 
 // The ordinary user's record the edit dialog writes: the entry's fields as stored texts, a typed password hashed
-// (else stored's password, rehashed when legacy) and stored's rights unchanged.
-UserRecord BuildUserRecord(const UserEntry &entry, const UserRecord &stored);
+// (else stored's password, rehashed when legacy) and stored's rights unchanged. False, with record untouched, when
+// the identifier is the administrator's (IsAdministratorIdentifier).
+[[nodiscard]] bool BuildUserRecord(const UserEntry &entry, const UserRecord &stored, UserRecord &record);
 
 // record with its rights replaced by the known codes among rights, in table order; a legacy password rehashed.
 UserRecord WithRights(const UserRecord &record, const QList<int> &rights);

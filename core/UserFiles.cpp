@@ -1,5 +1,6 @@
 #include "core/UserFiles.h"
 
+#include "core/Helpers.h"
 #include "core/PasswordHash.h"
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
@@ -28,6 +29,16 @@ UserRecord AdministratorRecord(const QString &password)
     return record;
 }
 
+bool MayBeWritten(const UserRecord &record)
+{
+    return record.IsAdministrator() || !IsAdministratorIdentifier(record.identifier);
+}
+
+std::vector<RecordLeaf> DataLeaf(const QString &decoded)
+{
+    return {RecordLeaf::Encoded(QStringLiteral("data"), decoded)};
+}
+
 } // namespace
 
 QString UserFolder()
@@ -44,6 +55,11 @@ QString StartFileHandshake()
 {
     return QStringLiteral("Brevalon: ten plik zapisał program uruchamiający; program główny sprawdza go tylko raz i "
                           "zaraz potem usuwa go z dysku");
+}
+
+bool IsAdministratorIdentifier(const QString &identifier)
+{
+    return NormalizeKey(identifier) == QStringView(kAdministratorIdentifier);
 }
 
 UserRecord UserRecord::Parse(const QString &decoded)
@@ -180,9 +196,11 @@ bool ReadOrdinaryUser(const QString &id, UserRecord &record)
 
 bool WriteNewUserRecord(const UserRecord &record, QString &id)
 {
+    if (!MayBeWritten(record))
+        return false;
     const QString newId = NewRecordId();
     const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), newId);
-    if (!WriteNewRecord(path, QStringLiteral("user"), {RecordLeaf::Encoded(QStringLiteral("data"), record.Format())}))
+    if (!WriteNewRecord(path, QStringLiteral("user"), DataLeaf(record.Format())))
         return false;
     id = newId;
     return true;
@@ -190,9 +208,27 @@ bool WriteNewUserRecord(const UserRecord &record, QString &id)
 
 bool WriteChangedUserRecord(const QString &id, const UserRecord &record)
 {
+    return MayBeWritten(record) &&
+           WriteChangedRecord(UserFilePath(id), QStringLiteral("user"), DataLeaf(record.Format()));
+}
+
+bool StoreLegacyPasswordHashed(const QString &id, const QString &plain, QString &hashed)
+{
     const QString path = UserFilePath(id);
-    return WriteChangedRecord(path, QStringLiteral("user"),
-                              {RecordLeaf::Encoded(QStringLiteral("data"), record.Format())});
+    const QString decoded = ReadUserData(path);
+    const UserRecord record = UserRecord::Parse(decoded);
+    // Only the password field is replaced, so whatever else the record holds, read or not, stays as it was.
+    QStringList fields = decoded.split(kTab);
+    const qsizetype at = record.IsAdministrator() ? 1 : 4;
+    if (decoded.isEmpty() || plain.isEmpty() || !IsLegacyPassword(plain) || fields.value(at) != plain ||
+        !MayBeWritten(record))
+        return false;
+    const QString hash = HashPassword(plain);
+    fields[at] = hash;
+    if (!WriteChangedRecord(path, QStringLiteral("user"), DataLeaf(fields.join(kTab))))
+        return false;
+    hashed = hash;
+    return true;
 }
 
 bool DeleteUserFile(const QString &id)

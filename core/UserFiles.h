@@ -46,6 +46,10 @@ struct UserRecord
 // The administrator's login identifier; its record carries none. The login list shows it as "Fuxel".
 inline constexpr char16_t kAdministratorIdentifier[] = u"fuxel";
 
+// True for an identifier whose search key is the administrator's: such a login would be taken for his. No ordinary
+// user record holding one is ever written.
+bool IsAdministratorIdentifier(const QString &identifier);
+
 struct ScannedUser
 {
     QString id;
@@ -86,11 +90,18 @@ QString UserFilePath(const QString &id);
 // As ReadUserRecord, but false also when the record is not an ordinary user's, which is never edited or saved over.
 [[nodiscard]] bool ReadOrdinaryUser(const QString &id, UserRecord &record);
 
-// Writes record as a new user file; id receives the new record id.
+// Writes record as a new user file; id receives the new record id. False, with nothing written, for an ordinary
+// user holding the administrator's identifier.
 [[nodiscard]] bool WriteNewUserRecord(const UserRecord &record, QString &id);
 
-// Writes record over the user file of id.
+// Writes record over the user file of id; refuses the administrator's identifier as WriteNewUserRecord does.
 [[nodiscard]] bool WriteChangedUserRecord(const QString &id, const UserRecord &record);
+
+// After a login with the legacy plain password plain: replaces it in the record of id by its hash, in one atomic
+// write that leaves every other character of the record as it was; hashed receives the hash once it is written.
+// False when the record no longer holds that password or could not be read or written; the login stands anyway,
+// and the next one tries again.
+[[nodiscard]] bool StoreLegacyPasswordHashed(const QString &id, const QString &plain, QString &hashed);
 
 // Removes the user file of id; false when it could not be removed.
 [[nodiscard]] bool DeleteUserFile(const QString &id);

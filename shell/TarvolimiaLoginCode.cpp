@@ -118,6 +118,10 @@ bool TTarvolimiaLoginForm::FindUser()
         Identifier = row.identifier;
         Password = row.password;
         UserId = row.userId;
+        // A password still stored as typed is hashed now; a failed write costs nothing, the next login tries again.
+        QString hashed;
+        if (IsLegacyPassword(row.password) && StoreLegacyPasswordHashed(row.userId, row.password, hashed))
+            Password = hashed;
         CurrentUserRights = row.rights;
         return true;
     }

@@ -25,7 +25,8 @@ class TTarvolimiaLoginForm : public ConventionDialog
 public:
     TTarvolimiaLoginForm();
 
-    // Results, read when DialogResult is 1. Password is the stored value (a hash), never the typed text.
+    // Results, read when DialogResult is 1. Password is the value the user's record now stores: a hash, unless a
+    // legacy plain password could not yet be stored hashed.
     QString FirstName;
     QString Surname;
     QString Identifier;

@@ -212,18 +212,19 @@ void TTarvolimiaSetupEditForm::TarvolimiaSetupEditSaveImageClick()
         Refuse(kMissingFields);
         return;
     }
-    // The administrator's identifier is taken too: an ordinary user holding it would log in as the administrator.
+    // The administrator's identifier is taken too: the record is not built for it, since an ordinary user holding
+    // it would log in as the administrator.
     const QString key = QLatin1Char('\t') + NormalizeKey(identifier) + QLatin1Char('\t');
-    if (OtherNameKeys.contains(key) || IsAdministratorIdentifier(identifier)) {
+    UserRecord record;
+    if (OtherNameKeys.contains(key) || !BuildUserRecord(Entry(), Stored, record)) {
         Refuse(kIdentifierTaken);
         return;
     }
-    CloseAfterSave(SaveUser());
+    CloseAfterSave(SaveUser(record));
 }
 
-bool TTarvolimiaSetupEditForm::SaveUser()
+UserEntry TTarvolimiaSetupEditForm::Entry() const
 {
-    Busy = true;
     UserEntry entry;
     entry.firstName = TarvolimiaSetupEditEdit1->text();
     entry.surname = TarvolimiaSetupEditEdit2->text();
@@ -233,7 +234,12 @@ bool TTarvolimiaSetupEditForm::SaveUser()
     entry.department = TarvolimiaSetupEditEdit6->text();
     entry.location = TarvolimiaSetupEditEdit7->text();
     entry.notes = TarvolimiaSetupEditEdit8->StoredText();
-    const UserRecord record = BuildUserRecord(entry, Stored);
+    return entry;
+}
+
+bool TTarvolimiaSetupEditForm::SaveUser(const UserRecord &record)
+{
+    Busy = true;
     bool saved = false;
     if (EntryId.isEmpty()) {
         QString id;

@@ -6,7 +6,7 @@
 // empty, and left empty it keeps the stored password. A failed write shows the critical-error dialog and leaves the
 // dialog open; a user that could not be read keeps "Zapisz" disabled.
 
-#include "core/UserFiles.h"
+#include "core/UserEditing.h"
 #include "core/ui/ConventionDialog.h"
 
 #include <array>
@@ -67,7 +67,8 @@ protected:
 
 private:
     void LoadUser();
-    bool SaveUser();
+    UserEntry Entry() const;
+    bool SaveUser(const UserRecord &record);
     void TarvolimiaSetupEditNameChange();
     void TarvolimiaSetupEditEditChange();
     void TarvolimiaSetupEditPasswordImageClick();

@@ -351,21 +351,27 @@ TEST_F(CardFilesTest, ProfileCompetencesFillOnlyAnEmptyListAtLevelThree)
     EXPECT_TRUE(nowhere.Text(22001).isEmpty());
 }
 
-TEST_F(CardFilesTest, AnEmptyOrUnreadableDateStaysEmptyAndIsSavedAsItWas)
+TEST_F(CardFilesTest, ReadableDatesAreShownAndSavedInTheStandardFormOthersStayAsStored)
 {
     const struct
     {
         const char *name;
         std::optional<QString> stored; // nothing: no leaf at all
-        std::optional<int> day;
+        const char *shown;             // also what is saved; empty: the date is saved as it was stored
     } cases[] = {
-        {"no leaf", std::nullopt, std::nullopt},
-        {"empty leaf", QString(), std::nullopt},
-        {"not a date", Enc("wczoraj"), std::nullopt},
-        {"no such day", Enc("31-02-2024"), std::nullopt},
-        {"undecodable", Damaged(QStringLiteral("14-03-2024")), std::nullopt},
-        {"day zero is a date", Enc("30-12-1899"), 0},
-        {"a date", Enc("14-03-2024"), TextToDate(QStringLiteral("14-03-2024"))},
+        {"no leaf", std::nullopt, ""},
+        {"empty leaf", QString(), ""},
+        {"not a date", Enc("wczoraj"), ""},
+        {"no such day", Enc("31-02-2024"), ""},
+        {"one-digit day and month", Enc("5-3-2016"), ""},
+        {"undecodable", Damaged(QStringLiteral("14-03-2024")), ""},
+        {"a date", Enc("14-03-2024"), "14-03-2024"},
+        {"day zero", Enc("30-12-1899"), "30-12-1899"},
+        {"day zero with slashes", Enc("30/12/1899"), "30-12-1899"},
+        {"slashes", Enc("05/03/2016"), "05-03-2016"},
+        {"text after the year", Enc("05-03-2016x"), "05-03-2016"},
+        {"a signed day", Enc("+5-03-2016"), "05-03-2016"},
+        {"a signed year", Enc("05.03.+016"), "05-03-0016"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,11 +380,23 @@ TEST_F(CardFilesTest, AnEmptyOrUnreadableDateStaysEmptyAndIsSavedAsItWas)
             leaves.append({QStringLiteral("field1002"), *c.stored});
         WriteBytes(CardFile(kCardId), RecordBytes(QStringLiteral("card"), leaves));
         Card card = Opened(kCardId);
-        EXPECT_EQ(card.CardDate(), c.day);
-        EXPECT_EQ(card.CardDateText(), c.day ? DateToText(*c.day) : QString());
+        const QString shown = QString::fromUtf8(c.shown);
+        EXPECT_EQ(card.CardDateText(), shown);
+        EXPECT_EQ(card.CardDate().has_value(), !shown.isEmpty());
+        if (card.CardDate()) {
+            EXPECT_EQ(DateToText(*card.CardDate()), shown);
+        }
         ASSERT_TRUE(SaveCard(card));
-        EXPECT_EQ(GetXmlValue(FileLinesOf(kCardId), QStringLiteral("body/card/field1002")),
-                  c.stored.value_or(QString()));
+        const QString saved = GetXmlValue(FileLinesOf(kCardId), QStringLiteral("body/card/field1002"));
+        if (shown.isEmpty())
+            EXPECT_EQ(saved, c.stored.value_or(QString()));
+        else
+            EXPECT_EQ(DecodeText(saved), shown);
+        // What was saved reads back as it is shown, and a second save changes nothing.
+        Card reopened = Opened(kCardId);
+        EXPECT_EQ(reopened.CardDateText(), shown);
+        ASSERT_TRUE(SaveCard(reopened));
+        EXPECT_EQ(GetXmlValue(FileLinesOf(kCardId), QStringLiteral("body/card/field1002")), saved);
     }
 }
 

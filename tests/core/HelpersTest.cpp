@@ -102,6 +102,12 @@ TEST(HelpersTest, DatesRoundTripThroughText)
     };
     for (const auto &[text, date] : cases)
         EXPECT_EQ(TextToDate(QString::fromUtf8(text)), date) << text;
+
+    // ReadDate tells day 0 from a text that is no date.
+    EXPECT_EQ(ReadDate(QStringLiteral("30/12/1899")), 0);
+    EXPECT_EQ(ReadDate(QStringLiteral("+5-03-2016")), march5);
+    EXPECT_EQ(ReadDate(QStringLiteral("31-02-2016")), std::nullopt);
+    EXPECT_EQ(ReadDate(QString()), std::nullopt);
 }
 
 TEST(HelpersTest, TextToIntAcceptsOnlySigned32BitDecimals)

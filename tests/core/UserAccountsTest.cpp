@@ -65,6 +65,14 @@ TEST(UserEditingTest, AdministratorIdentifierInEveryForm)
         EXPECT_FALSE(IsAdministratorIdentifier(QString::fromUtf8(free))) << free;
 }
 
+// The record BuildUserRecord builds for an identifier that is not the administrator's.
+UserRecord Built(const UserEntry &entry, const UserRecord &stored)
+{
+    UserRecord record;
+    EXPECT_TRUE(BuildUserRecord(entry, stored, record));
+    return record;
+}
+
 TEST(UserEditingTest, StoredFieldsCannotShiftTheRecord)
 {
     EXPECT_EQ(StoredLineText(QStringLiteral("  a\tb \r\nc\t")), QStringLiteral("a b   c"));
@@ -76,7 +84,7 @@ TEST(UserEditingTest, StoredFieldsCannotShiftTheRecord)
     entry.identifier = QStringLiteral("jkowalski");
     entry.position = QStringLiteral("a\nb");
     entry.notes = QStringLiteral("x\t9200");
-    const UserRecord record = BuildUserRecord(entry, Ordinary(HashPassword(QStringLiteral("pw"))));
+    const UserRecord record = Built(entry, Ordinary(HashPassword(QStringLiteral("pw"))));
     const UserRecord reread = UserRecord::Parse(record.Format());
     EXPECT_TRUE(reread.rights.isEmpty());
     EXPECT_EQ(reread.surname, QStringLiteral("Ko walski"));
@@ -93,7 +101,7 @@ TEST(UserEditingTest, BuiltRecordKeepsRightsAndTheStoredPasswordUnlessOneIsTyped
     entry.identifier = QStringLiteral("anowak");
     entry.department = QStringLiteral("Kadry");
 
-    const UserRecord kept = BuildUserRecord(entry, Ordinary(hash, {1300, 4242}));
+    const UserRecord kept = Built(entry, Ordinary(hash, {1300, 4242}));
     EXPECT_EQ(kept.kind, QStringLiteral("0"));
     EXPECT_EQ(kept.firstName, QStringLiteral("Anna"));
     EXPECT_EQ(kept.password, hash);
@@ -101,17 +109,17 @@ TEST(UserEditingTest, BuiltRecordKeepsRightsAndTheStoredPasswordUnlessOneIsTyped
     EXPECT_TRUE(kept.notes.isEmpty());
 
     entry.password = QStringLiteral(" Nowe2 ");
-    const UserRecord typed = BuildUserRecord(entry, Ordinary(hash));
+    const UserRecord typed = Built(entry, Ordinary(hash));
     EXPECT_FALSE(IsLegacyPassword(typed.password));
     EXPECT_TRUE(VerifyPassword(QStringLiteral("Nowe2"), typed.password));
 
     entry.password.clear();
-    const UserRecord legacy = BuildUserRecord(entry, Ordinary(QStringLiteral("Stare3")));
+    const UserRecord legacy = Built(entry, Ordinary(QStringLiteral("Stare3")));
     EXPECT_FALSE(IsLegacyPassword(legacy.password));
     EXPECT_TRUE(VerifyPassword(QStringLiteral("Stare3"), legacy.password));
     EXPECT_FALSE(legacy.Format().contains(QStringLiteral("Stare3")));
 
-    EXPECT_TRUE(BuildUserRecord(entry, UserRecord()).password.isEmpty());
+    EXPECT_TRUE(Built(entry, UserRecord()).password.isEmpty());
 }
 
 TEST(UserEditingTest, RightsStoredInListOrderWithoutUnknownCodes)
@@ -250,6 +258,58 @@ TEST_F(UserAccountFilesTest, FailedAdministratorWriteKeepsTheOldOne)
     EXPECT_EQ(Files(), before) << "neither the old record goes nor a part of the new one stays";
     ScanUsers(
         [&](const ScannedUser &user) { EXPECT_TRUE(VerifyPassword(QStringLiteral("fuxel"), user.record.password)); });
+}
+
+TEST_F(UserAccountFilesTest, NoOrdinaryUserIsWrittenWithTheAdministratorsIdentifier)
+{
+    QString kept;
+    ASSERT_TRUE(WriteNewUserRecord(Ordinary(QStringLiteral("h")), kept));
+    const QString keptPath = UserFilePath(kept);
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString keptBytes = bytes(keptPath);
+
+    const struct
+    {
+        const char *identifier;
+        bool taken;
+    } cases[] = {
+        {"fuxel", true}, {"FUXEL", true}, {"FuXeL", true},   {" fuxel ", true}, {"fu-xel", true}, {"Fu.Xel", true},
+        {"fuxeł", true}, {"FUXEŁ", true}, {"fuxel2", false}, {"afuxel", false}, {"fuxe", false},
+    };
+    for (const auto &c : cases) {
+        const QString identifier = QString::fromUtf8(c.identifier);
+        SCOPED_TRACE(c.identifier);
+        UserRecord record = Ordinary(HashPassword(QStringLiteral("Tajne1")));
+        record.identifier = identifier;
+
+        UserEntry entry;
+        entry.firstName = QStringLiteral("Anna");
+        entry.surname = QStringLiteral("Nowak");
+        entry.identifier = identifier;
+        entry.password = QStringLiteral("Tajne1");
+        UserRecord built;
+        EXPECT_EQ(BuildUserRecord(entry, UserRecord(), built), !c.taken);
+        EXPECT_EQ(built.identifier, c.taken ? QString() : TrimText(identifier));
+
+        const QStringList before = Files();
+        QString id;
+        EXPECT_EQ(WriteNewUserRecord(record, id), !c.taken);
+        EXPECT_EQ(Files().size(), before.size() + (c.taken ? 0 : 1));
+        EXPECT_EQ(WriteChangedUserRecord(kept, record), !c.taken);
+        EXPECT_EQ(WriteChangedUserRecord(kept, WithRights(record, {1300})), !c.taken) << "the rights dialog's save";
+        if (c.taken) {
+            EXPECT_TRUE(id.isEmpty());
+            EXPECT_EQ(bytes(keptPath), keptBytes);
+        } else {
+            EXPECT_TRUE(DeleteUserFile(id));
+            ASSERT_TRUE(WriteChangedUserRecord(kept, Ordinary(QStringLiteral("h"))));
+        }
+    }
+    // The administrator's own record carries no identifier and is written as ever.
+    EXPECT_TRUE(CreateAdminAccount(QStringLiteral("fuxel")));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -100,6 +101,97 @@ TEST_F(LoginTest, OrdinaryUserGetsTheirRightsWithHashedOrLegacyPasswords)
                        }),
               1);
     EXPECT_TRUE(CurrentUserRights.isEmpty());
+}
+
+// A user file whose data leaf holds decoded as it stands, so a test controls every character; returns its path.
+QString WriteUserData(const QString &decoded)
+{
+    const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), NewRecordId());
+    EXPECT_TRUE(WriteNewRecord(path, QStringLiteral("user"), {RecordLeaf::Encoded(QStringLiteral("data"), decoded)}));
+    return path;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Logs in through the dialog, which lets the user in or refuses as expected; true when it let the user in.
+bool LogsIn(const QString &identifier, const QString &password, bool expectedIn = true)
+{
+    ModalDriver driver;
+    driver.Expect<TTarvolimiaLoginForm>([&](TTarvolimiaLoginForm &form) {
+        WaitForUsers(form);
+        Type(form, identifier, password);
+        ClickChild(form, QStringLiteral("TarvolimiaLoginSetLabel"));
+        if (form.isVisible())
+            ClickChild(form, QStringLiteral("TarvolimiaLoginCloseLabel"));
+    });
+    if (!expectedIn) {
+        driver.Expect<TTarvolimiaMessageForm>([](TTarvolimiaMessageForm &message) {
+            EXPECT_EQ(message.MessageText, kNotFound);
+            ClickChild(message, QStringLiteral("TarvolimiaMessageCloseLabel"));
+        });
+    }
+    TTarvolimiaLoginForm form;
+    const bool in = ExecModal(nullptr, form) == 1;
+    EXPECT_TRUE(driver.Done());
+    return in;
+}
+
+TEST_F(LoginTest, ALegacyPasswordIsStoredHashedByItsFirstLogin)
+{
+    const struct
+    {
+        const char *name;
+        const char *identifier;
+        const char *decoded;
+        int passwordField;
+    } cases[] = {
+        {"ordinary user", "stary", "0\tJan\tStary\tstary\tHaslo9\tKsięgowy\tKadry\tKraków\tbez uwag\t\t1300\t1301\t",
+         4},
+        {"administrator", "fuxel", "1\tHaslo9\t", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = QString::fromUtf8(c.decoded).split(QLatin1Char('\t'));
+        const QString path = WriteUserData(QString::fromUtf8(c.decoded));
+        const QString identifier = QString::fromUtf8(c.identifier);
+
+        EXPECT_TRUE(LogsIn(identifier, QStringLiteral("Haslo9")));
+        QStringList after = ReadUserData(path).split(QLatin1Char('\t'));
+        ASSERT_EQ(after.size(), before.size());
+        const QString stored = after[c.passwordField];
+        EXPECT_FALSE(IsLegacyPassword(stored)) << stored.toStdString();
+        EXPECT_TRUE(VerifyPassword(QStringLiteral("Haslo9"), stored));
+        after[c.passwordField] = before[c.passwordField];
+        EXPECT_EQ(after, before) << "only the password changes";
+
+        // The hash logs in as the plain password did, and is not written again.
+        const QByteArray hashed = FileBytes(path);
+        EXPECT_TRUE(LogsIn(identifier, QStringLiteral("Haslo9")));
+        EXPECT_FALSE(LogsIn(identifier, QStringLiteral("haslo9"), false));
+        EXPECT_EQ(FileBytes(path), hashed);
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+TEST_F(LoginTest, ALegacyPasswordWhoseHashCannotBeStoredStillLogsIn)
+{
+    const QString path = WriteUserData(QStringLiteral("0\tJan\tStary\tstary\tHaslo9\t\t\t\t\t"));
+    const QByteArray plain = FileBytes(path);
+    {
+        ReadOnlyFolder shut(UserFolder());
+        if (!shut.Usable())
+            GTEST_SKIP() << "the user folder cannot be made read-only here";
+        // No message either: the login itself went well.
+        EXPECT_TRUE(LogsIn(QStringLiteral("stary"), QStringLiteral("Haslo9")));
+        EXPECT_EQ(FileBytes(path), plain);
+    }
+    // The next login tries again.
+    EXPECT_TRUE(LogsIn(QStringLiteral("stary"), QStringLiteral("Haslo9")));
+    EXPECT_FALSE(IsLegacyPassword(UserRecord::Parse(ReadUserData(path)).password));
 }
 
 TEST_F(LoginTest, WrongEntryShowsTheMessageAndClearsBothEdits)
