@@ -12,6 +12,7 @@
 #include "core/ui/ImageButton.h"
 #include "core/ui/ProgressWindow.h"
 #include "core/ui/StartTimer.h"
+#include "core/ui/WindowColouring.h"
 #include "core/ui/WindowOpening.h"
 #include "dictionaries/DefaultWriters.h"
 #include "dictionaries/DictionaryEntries.h"
@@ -295,12 +296,8 @@ void TTarvolimiaMainForm::ApplyColors()
     const QColor text = Platform::ColorFromNumber(AppSettings.TextColor);
     SetBackground(this, back);
     SetBackground(TarvolimiaMainPanelMainMenu, back);
-    for (ImageButton *entry : findChildren<ImageButton *>()) {
-        QPalette palette = entry->Label()->palette();
-        palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::Window, back);
-        entry->Label()->setPalette(palette);
-    }
+    for (ImageButton *entry : findChildren<ImageButton *>())
+        ApplyLabelColours(entry->Label(), text, back);
 }
 
 void TTarvolimiaMainForm::ResetLabelFonts()

@@ -17,8 +17,13 @@
 
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TextContrast.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -117,6 +122,91 @@ TEST(WindowConventionsTest, ColouringWithFixedColoursIgnoresTheSettings)
     EXPECT_EQ(Active(dialog.caption, QPalette::WindowText), QColor(0, 255, 0));
     EXPECT_EQ(Active(dialog.memo, QPalette::Base), QColor(0, 0, 255));
     EXPECT_TRUE(dialog.memo->font().bold());
+}
+
+TEST(WindowConventionsTest, DisabledControlsOfEveryKindShowAReadableGrey)
+{
+    struct Colours
+    {
+        const char *name;
+        qint32 back;
+        qint32 text;
+        qint32 edit;
+    };
+    const Colours schemes[] = {
+        {"default", 15780518, 16711680, 14155775},
+        {"black window, white edits", 0x000000, 0xFFFFFF, 0xFFFFFF},
+        {"white window, black edits", 0xFFFFFF, 0x000000, 0x000000},
+        {"mid grey", 0x808080, 0x000000, 0x808080},
+    };
+    for (const Colours &scheme : schemes) {
+        SCOPED_TRACE(scheme.name);
+        SampleDialog dialog;
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{dialog.caption, dialog.edit, dialog.memo, dialog.list, dialog.combo})
+            control->setEnabled(false);
+        dialog.button->SetEnabled(false);
+        ApplyWindowColours(&dialog, scheme.back, scheme.text, scheme.edit, false);
+
+        const std::vector<GreyedText> greyed = GreyedTexts(dialog);
+        // The caption, the button label, the edit, the memo, the list, and the drop-down's two text roles.
+        EXPECT_EQ(greyed.size(), 7u);
+        for (const GreyedText &text : greyed) {
+            EXPECT_GE(ContrastRatio(text.text, text.background), 3.0)
+                << text.control.toStdString() << ": " << DescribeContrast(text);
+            EXPECT_NE(text.text, text.enabledText) << text.control.toStdString();
+        }
+    }
+}
+
+TEST(WindowConventionsTest, TheContrastRatioMatchesKnownFigures)
+{
+    struct Case
+    {
+        QRgb first;
+        QRgb second;
+        double ratio;
+    };
+    const Case cases[] = {
+        {0x000000, 0xFFFFFF, 21.0}, {0xFFFFFF, 0x767676, 4.54},
+        {0x0000FF, 0xA6CAF0, 5.04}, // the default text on the default window background
+        {0xBEBEBE, 0xA6CAF0, 1.09}, // Qt's own disabled grey there
+        {0xBEBEBE, 0xFFFFD7, 1.82}, // and in a default edit box
+        {0x808080, 0x808080, 1.0},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(ContrastRatio(QColor(c.first), QColor(c.second)), c.ratio, 0.005) << std::hex << c.first;
+}
+
+TEST(WindowConventionsTest, TheDisabledGreyKeepsThreeToOneOnAnyBackgroundAndStaysGrey)
+{
+    // The default window background and edit colour, white and black.
+    const std::pair<QRgb, QRgb> known[] = {
+        {0xA6CAF0, 0x6D6D6D}, {0xFFFFD7, 0x939393}, {0xFFFFFF, 0x949494}, {0x000000, 0x5A5A5A}};
+    for (const auto &[background, grey] : known)
+        EXPECT_EQ(DisabledTextColour(QColor(background)), QColor(grey)) << std::hex << background;
+
+    std::vector<QColor> backgrounds;
+    for (int level = 0; level < 256; ++level)
+        backgrounds.emplace_back(level, level, level);
+    for (int red = 0; red < 256; red += 17) {
+        for (int green = 0; green < 256; green += 17) {
+            for (int blue = 0; blue < 256; blue += 17)
+                backgrounds.emplace_back(red, green, blue);
+        }
+    }
+    int faults = 0;
+    for (const QColor &background : backgrounds) {
+        const QColor grey = DisabledTextColour(background);
+        const double ratio = ContrastRatio(grey, background);
+        // Readable, neutral, neither black nor white, and no stronger than it needs to be, so it reads as greyed.
+        const bool good = ratio >= 3.0 && ratio < 3.2 && grey.red() == grey.green() && grey.green() == grey.blue() &&
+                          grey.red() >= 32 && grey.red() <= 223;
+        if (!good && ++faults <= 10)
+            ADD_FAILURE() << background.name().toStdString() << ": " << grey.name().toStdString() << " at " << ratio
+                          << ":1";
+    }
+    EXPECT_EQ(faults, 0);
 }
 
 TEST(WindowConventionsTest, DialogHasAFixedClientAreaAndOnlyTheCloseBox)
