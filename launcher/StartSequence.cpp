@@ -90,7 +90,7 @@ QUrl StartSequence::ServerUrl(const char *path) const
 QByteArray StartSequence::Download(const char *path, qint64 maxBodyBytes)
 {
     Platform::HttpLimits limits;
-    limits.deadlineMs = m_settings.httpDeadlineMs;
+    limits.deadlineMs = m_settings.smallRequestDeadlineMs;
     limits.maxBodyBytes = maxBodyBytes;
     return m_http.Get(ServerUrl(path), limits).body;
 }

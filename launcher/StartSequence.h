@@ -33,7 +33,10 @@ struct StartSequenceSettings
     QString server;             // host[:port] of the update server
     QByteArray publicKey;       // 32 raw bytes; without it no installer is ever offered
     int httpTimeoutMs = 10000;  // the longest pause without progress in a request
-    int httpDeadlineMs = 60000; // the whole of a request; a package's grows while it arrives at a decent rate
+    int httpDeadlineMs = 60000; // the whole package download; it grows while the package arrives at a decent rate
+    // The whole of a request for a few bytes (the version text, the signature), connect included: a server that
+    // takes the request and keeps quiet, or a connection that never completes, delays every start by this much.
+    int smallRequestDeadlineMs = 3000;
     quint32 startWaitMs = 1000; // the pause first, while the window paints itself
     // Starts a program of ProgramDir; when empty, detached with ProgramDir as its working folder.
     std::function<bool(const QString &path)> startProgram;
@@ -62,7 +65,7 @@ public:
 
 private:
     QUrl ServerUrl(const char *path) const;
-    // The body of a successful answer; empty on any failure.
+    // The body of a successful answer to a small request; empty on any failure.
     QByteArray Download(const char *path, qint64 maxBodyBytes);
     // True only when a verified installer of at least one byte lies under its name; it may be offered then.
     bool PrepareInstaller(const QString &installer, const QByteArray &signature);

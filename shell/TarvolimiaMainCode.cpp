@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -53,8 +54,8 @@ constexpr int kLabelDrop = 16;
 constexpr char kHelpServerPath[] = "/programy/RV3381/";
 const QString kHelpPage = QStringLiteral("help.html");
 const QString kGuidePage = QStringLiteral("guide.html");
-// A help server that has not answered by then counts as offline, and the local page opens.
-constexpr int kHelpProbeTimeoutMs = 5000;
+// A help server that has not answered by then, connect included, counts as offline, and the local page opens.
+constexpr int kHelpProbeLimitMs = 3000;
 // The progress window stays while the browser starts: 50 times 100 ms.
 constexpr int kHelpWaitSteps = 50;
 constexpr int kHelpWaitStepMs = 100;
@@ -153,7 +154,7 @@ TTarvolimiaMainForm::TTarvolimiaMainForm(const MainFormFolders &folders)
 
     TarvolimiaMainIdHTTP.SetAccept(Platform::kHttpAccept);
     TarvolimiaMainIdHTTP.SetUserAgent(Platform::kHttpUserAgent);
-    TarvolimiaMainIdHTTP.SetTimeout(kHelpProbeTimeoutMs);
+    TarvolimiaMainIdHTTP.SetTimeout(kHelpProbeLimitMs);
 
     setMouseTracking(true);
     FormCreate(folders);
@@ -467,22 +468,35 @@ bool TTarvolimiaMainForm::HelpServerProbe()
     const QUrl probe(QStringLiteral("http://") + Platform::HelpServer() + QLatin1String(kHelpServerPath) + kHelpPage);
     // A server that answers slowly counts as absent: the local page opens instead of the window waiting on it.
     Platform::HttpLimits limits;
-    limits.deadlineMs = 15000;
+    limits.deadlineMs = kHelpProbeLimitMs;
     limits.maxBodyBytes = 1024 * 1024;
     return !TarvolimiaMainIdHTTP.Get(probe, limits).body.isEmpty();
 }
 
 void TTarvolimiaMainForm::OpenHelpPage(const QString &page)
 {
+    const bool guide = page == kGuidePage;
     const bool online = HelpServerProbe();
-    // What the desktop does with the page is its own affair; a missing local page is not reported.
-    (void)Platform::OpenPage(
-        online ? QUrl(QStringLiteral("http://") + Platform::HelpServer() + QLatin1String(kHelpServerPath) + page)
-               : QUrl::fromLocalFile(DataDir + QStringLiteral("help/") + page));
+    const QString where =
+        online ? QStringLiteral("http://") + Platform::HelpServer() + QLatin1String(kHelpServerPath) + page
+               : DataDir + QStringLiteral("help/") + page;
 
-    ProgressWindow progress(this, page == kGuidePage
-                                      ? QStringLiteral("Trwa uruchamianie przewodnika. Proszę czekać ...")
-                                      : QStringLiteral("Trwa uruchamianie systemu pomocy. Proszę czekać ..."));
+    // A missing local page is caught here: the desktop's opener would start all the same and fail out of sight.
+    QString failure;
+    if (!online && !QFileInfo(where).isFile())
+        failure = QStringLiteral("Serwer pomocy nie odpowiada, a w folderze programu brak tej strony.");
+    else if (!Platform::OpenPage(online ? QUrl(where) : QUrl::fromLocalFile(where)))
+        failure = QStringLiteral("W systemie brak programu, który mógłby ją pokazać, na przykład przeglądarki "
+                                 "internetowej.");
+    if (!failure.isEmpty()) {
+        const QString title =
+            guide ? QStringLiteral("Przewodnik po opisach stanowisk pracy") : QStringLiteral("Przewodnik po programie");
+        ShowWarning(this, QStringLiteral("Nie można otworzyć strony \"%1\" (%2). %3").arg(title, where, failure));
+        return;
+    }
+
+    ProgressWindow progress(this, guide ? QStringLiteral("Trwa uruchamianie przewodnika. Proszę czekać ...")
+                                        : QStringLiteral("Trwa uruchamianie systemu pomocy. Proszę czekać ..."));
     for (int step = 0; step < kHelpWaitSteps; ++step) {
         QCoreApplication::processEvents();
         WaitMilliseconds(kHelpWaitStepMs);

@@ -444,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                     trickle.body = "1;0;35;" + QByteArray(200, ' ');
                     trickle.trickleMs = 50;
                     t.server.SetResponse(kVersionPath, trickle);
-                    t.settings.httpDeadlineMs = 500;
+                    t.settings.smallRequestDeadlineMs = 500;
                 }},
         BadCase{"ClosedPort",
                 [](StartSequenceTest &t) {
@@ -518,6 +518,22 @@ TEST_F(StartSequenceTest, ASignedOneByteInstallerIsOffered)
     Run();
     EXPECT_EQ(windows.shown, QStringList{QStringLiteral("question")});
     EXPECT_EQ(ReadFile(Installer()), "x");
+}
+
+// The short limit is for the few bytes of the version text and the signature; the package keeps its own.
+TEST_F(StartSequenceTest, ThePackageMayTakeLongerThanASmallRequest)
+{
+    ServeUpdate();
+    settings.smallRequestDeadlineMs = 300;
+    TestHttpServer::Response slow;
+    slow.body = MakePackage(keyBlock, installerBytes);
+    slow.trickleMs = 60;
+    slow.trickleBytes = 400;
+    server.SetResponse(kPackagePath, slow);
+
+    Run();
+    EXPECT_EQ(windows.shown, QStringList{QStringLiteral("question")});
+    EXPECT_EQ(ReadFile(Installer()), installerBytes);
 }
 
 TEST_F(StartSequenceTest, WithoutAKeyNoPackageIsFetched)

@@ -13,6 +13,7 @@
 #include "tests/launcher/LauncherTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -384,6 +385,58 @@ TEST_F(StartWindowsTest, PackageIsDownloadedOnceWhileTheInstallerExists)
     EXPECT_EQ(ReadFile(Installer()), kStandIn);
     EXPECT_FALSE(QFileInfo::exists(StartRecord(Installer())));
 }
+
+// An update server that takes the request and never answers, and one the connection never reaches (as behind a
+// firewall that drops the packets): with the limits the launcher ships with, the start goes on as without a
+// connection after a short wait, not after the longer limits of the package download.
+enum class Unanswering
+{
+    Silent,
+    Stalled,
+};
+
+class UnansweringServerTest : public StartWindowsTest, public ::testing::WithParamInterface<Unanswering>
+{
+};
+
+TEST_P(UnansweringServerTest, TheMainProgramStartsSoon)
+{
+    StalledPort stalled;
+    // Every limit as shipped; only the first second's pause is left out.
+    StartSequenceSettings shipped;
+    shipped.server = settings.server;
+    shipped.publicKey = settings.publicKey;
+    shipped.startWaitMs = 0;
+    settings = shipped;
+    if (GetParam() == Unanswering::Silent) {
+        TestHttpServer::Response never;
+        never.kind = TestHttpServer::Response::NeverAnswer;
+        server.SetResponse(kVersionPath, never);
+    } else {
+        if (!stalled.IsStalled())
+            GTEST_SKIP() << "this system completes every connection to a listening port";
+        settings.server = stalled.Address();
+    }
+    ASSERT_TRUE(WriteFile(Installer(), kStandIn));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    RunLauncher();
+    EXPECT_EQ(WaitForStart(MainProgram()), ProgramFolder());
+    EXPECT_LT(elapsed.elapsed(), 6000);
+
+    EXPECT_FALSE(QFileInfo::exists(Installer())) << "as for no update";
+    EXPECT_TRUE(CheckStartFile());
+    if (GetParam() == Unanswering::Silent) {
+        EXPECT_EQ(server.RequestCount(kVersionPath), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartWindows, UnansweringServerTest,
+                         ::testing::Values(Unanswering::Silent, Unanswering::Stalled),
+                         [](const ::testing::TestParamInfo<Unanswering> &info) {
+                             return info.param == Unanswering::Silent ? "Silent" : "ConnectionNeverCompletes";
+                         });
 
 TEST_F(StartWindowsTest, WithoutTheMainProgramOnlyTheRedMessageAndThenClosing)
 {

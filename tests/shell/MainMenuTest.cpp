@@ -6,6 +6,7 @@
 #include "core/ui/StartTimer.h"
 #include "core/ui/TarvolimiaMessageCode.h"
 #include "core/ui/TarvolimiaProgressCode.h"
+#include "core/ui/TarvolimiaWarningCode.h"
 #include "core/ui/WindowOpening.h"
 #include "platform/ui/ColorNumbers.h"
 #include "platform/ui/PageOpening.h"
@@ -17,6 +18,9 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestHttpServer.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QUrl>
@@ -295,16 +299,20 @@ struct HelpCase
     bool online;
 };
 
-class HelpEntryTest : public ::testing::TestWithParam<HelpCase>
+// The help entries with the page opener replaced by a note of what would open, and the local pages installed.
+class HelpPages : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         Platform::SetPageOpener([this](const QUrl &page) {
             opened << page;
-            return true;
+            openedAfterMs = clicked.elapsed();
+            return openerWorks;
         });
         savedServer = qgetenv("ZAVO_HELP_SERVER");
+        for (const QString &page : {kHelpPage, kGuidePage})
+            ASSERT_TRUE(WriteLocalPage(page));
     }
     void TearDown() override
     {
@@ -315,8 +323,34 @@ protected:
             qputenv("ZAVO_HELP_SERVER", savedServer);
     }
 
+    // The data folder is the program's folder, where the pages are installed.
+    static QString LocalPage(const QString &page) { return ProgramDir + QStringLiteral("help/") + page; }
+    static bool WriteLocalPage(const QString &page)
+    {
+        QFile file(LocalPage(page));
+        return QDir().mkpath(ProgramDir + QStringLiteral("help")) && file.open(QIODevice::WriteOnly) &&
+               file.write("<html><body>Pomoc</body></html>") > 0;
+    }
+
+    // Clicks the entry and notes the time from the click on.
+    void Click(QWidget &form, const char *entry)
+    {
+        clicked.start();
+        ClickEntry(form, entry);
+    }
+
+    static inline const QString kHelpPage = QStringLiteral("help.html");
+    static inline const QString kGuidePage = QStringLiteral("guide.html");
+
     QList<QUrl> opened;
+    bool openerWorks = true;
+    QElapsedTimer clicked;
+    qint64 openedAfterMs = -1;
     QByteArray savedServer;
+};
+
+class HelpEntryTest : public HelpPages, public ::testing::WithParamInterface<HelpCase>
+{
 };
 
 TEST_P(HelpEntryTest, OpensTheServersPageOnlyWhenItAnswersWithABody)
@@ -348,7 +382,7 @@ TEST_P(HelpEntryTest, OpensTheServersPageOnlyWhenItAnswersWithABody)
                                 : server.Address();
     qputenv("ZAVO_HELP_SERVER", address.toUtf8());
 
-    auto form = ShowMainWindow<TTarvolimiaMainForm>(false, {1000, 1100});
+    auto form = ShowMainWindow<ProgramMainForm>(false, {1000, 1100});
     // A silent server is given up after the client's time-out, however long the server keeps quiet.
     form->TarvolimiaMainIdHTTP.SetTimeout(300);
     const bool guide = QByteArray(c.entry) == "MainMenuGuide";
@@ -392,5 +426,127 @@ INSTANTIATE_TEST_SUITE_P(Servers, HelpEntryTest,
                                            HelpCase{"NoServer", "MainMenuHelp", HelpCase::None, false},
                                            HelpCase{"SilentServer", "MainMenuGuide", HelpCase::Silent, false}),
                          [](const ::testing::TestParamInfo<HelpCase> &info) { return std::string(info.param.name); });
+
+// With the client's limits as shipped, a help server that takes the probe and never answers, or one the connection
+// never reaches (as behind a firewall that drops the packets), holds the entry only briefly: the local page opens.
+class UnansweringHelpServerTest : public HelpPages, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(UnansweringHelpServerTest, TheLocalPageOpensSoon)
+{
+    const bool stalledConnection = GetParam();
+    TestHttpServer server;
+    ASSERT_TRUE(server.IsListening());
+    TestHttpServer::Response never;
+    never.kind = TestHttpServer::Response::NeverAnswer;
+    server.SetResponse("/programy/RV3381/help.html", never);
+    StalledPort stalled;
+    if (stalledConnection && !stalled.IsStalled())
+        GTEST_SKIP() << "this system completes every connection to a listening port";
+    qputenv("ZAVO_HELP_SERVER", (stalledConnection ? stalled.Address() : server.Address()).toUtf8());
+
+    auto form = ShowMainWindow<ProgramMainForm>(false, {1100});
+    ModalDriver driver;
+    driver.Expect<TTarvolimiaProgressForm>([](TTarvolimiaProgressForm &) {});
+    Click(*form, "MainMenuHelp");
+
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(LocalPage(kHelpPage))});
+    // The probe gives up after three seconds; the bound leaves room for a loaded machine.
+    EXPECT_LT(openedAfterMs, 4500);
+    if (!stalledConnection) {
+        EXPECT_EQ(server.RequestCount("/programy/RV3381/help.html"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, UnansweringHelpServerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "ConnectionNeverCompletes" : "Silent";
+                         });
+
+// Notes every progress window that is shown, wherever it comes from.
+class ProgressWindowWatch : public QObject
+{
+public:
+    ProgressWindowWatch() { qApp->installEventFilter(this); }
+    ~ProgressWindowWatch() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<TTarvolimiaProgressForm *>(watched))
+            ++shown;
+        return false;
+    }
+};
+
+// A page that cannot be opened, because its local copy is missing or because nothing on the system can show it: the
+// warning names the page and says so, over the dimmed main window, and no progress window waits for it.
+struct UnopenedPageCase
+{
+    const char *name;
+    const char *entry;
+    bool serverAnswers;
+    bool localPageExists;
+    bool openerWorks;
+};
+
+class UnopenedHelpPageTest : public HelpPages, public ::testing::WithParamInterface<UnopenedPageCase>
+{
+};
+
+TEST_P(UnopenedHelpPageTest, TheWarningSaysWhichPageDidNotOpen)
+{
+    const UnopenedPageCase &c = GetParam();
+    const bool guide = QByteArray(c.entry) == "MainMenuGuide";
+    const QString page = guide ? kGuidePage : kHelpPage;
+    const QString title =
+        guide ? QStringLiteral("Przewodnik po opisach stanowisk pracy") : QStringLiteral("Przewodnik po programie");
+    TestHttpServer server;
+    ASSERT_TRUE(server.IsListening());
+    server.SetAnswer("/programy/RV3381/help.html", 200, "<html><body>Pomoc</body></html>");
+    qputenv("ZAVO_HELP_SERVER", c.serverAnswers
+                                    ? server.Address().toUtf8()
+                                    : QStringLiteral("127.0.0.1:%1").arg(TestHttpServer::ClosedPort()).toUtf8());
+    if (!c.localPageExists) {
+        ASSERT_TRUE(QFile::remove(LocalPage(page)));
+    }
+    openerWorks = c.openerWorks;
+    const QString where =
+        c.serverAnswers ? QStringLiteral("http://") + server.Address() + QStringLiteral("/programy/RV3381/") + page
+                        : LocalPage(page);
+
+    auto form = ShowMainWindow<ProgramMainForm>(false, {1000, 1100});
+    ProgressWindowWatch progress;
+    ModalDriver driver;
+    driver.Expect<TTarvolimiaWarningForm>([&](TTarvolimiaWarningForm &warning) {
+        EXPECT_EQ(warning.windowTitle(), QStringLiteral("Ostrzeżenie"));
+        EXPECT_TRUE(
+            warning.MessageText.startsWith(QStringLiteral("Nie można otworzyć strony \"") + title + QLatin1Char('"')))
+            << warning.MessageText.toStdString();
+        EXPECT_TRUE(warning.MessageText.contains(where)) << warning.MessageText.toStdString();
+        EXPECT_EQ(WindowAlpha(form.get()), 128);
+        ClickChild(warning, QStringLiteral("TarvolimiaWarningCloseLabel"));
+    });
+    Click(*form, c.entry);
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(progress.shown, 0);
+    // A missing local page is not handed to the desktop at all.
+    EXPECT_EQ(opened.size(), c.localPageExists || c.serverAnswers ? 1 : 0);
+    EXPECT_EQ(WindowAlpha(form.get()), 255);
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, UnopenedHelpPageTest,
+    ::testing::Values(UnopenedPageCase{"HelpLocalPageMissing", "MainMenuHelp", false, false, true},
+                      UnopenedPageCase{"GuideLocalPageMissing", "MainMenuGuide", false, false, true},
+                      UnopenedPageCase{"LocalPageWithoutAnOpener", "MainMenuHelp", false, true, false},
+                      UnopenedPageCase{"ServerPageWithoutAnOpener", "MainMenuGuide", true, true, false},
+                      UnopenedPageCase{"NeitherPageNorOpener", "MainMenuGuide", false, false, false}),
+    [](const ::testing::TestParamInfo<UnopenedPageCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,13 @@
 
 #include <memory>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -164,4 +171,66 @@ void TestHttpServer::Trickle(QTcpSocket *socket, const Response &response)
         }
     });
     timer->start(response.trickleMs);
+}
+
+namespace
+{
+
+// A non-blocking connect to 127.0.0.1:port; true when it completed within waitMs.
+bool ConnectsWithin(int fd, quint16 port, int waitMs)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+        return true;
+    if (errno != EINPROGRESS)
+        return false;
+    pollfd waiting{fd, POLLOUT, 0};
+    if (::poll(&waiting, 1, waitMs) != 1)
+        return false;
+    int error = 0;
+    socklen_t length = sizeof error;
+    return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+} // namespace
+
+StalledPort::StalledPort()
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_listener < 0)
+        return;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(m_listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(m_listener, 0) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return;
+    m_port = ntohs(address.sin_port);
+
+    // The one connection the backlog holds; the system drops every later attempt, and the client retries alone.
+    m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_filler < 0 || !ConnectsWithin(m_filler, m_port, 1000))
+        return;
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return;
+    m_stalled = !ConnectsWithin(probe, m_port, 200);
+    ::close(probe);
+}
+
+StalledPort::~StalledPort()
+{
+    if (m_filler >= 0)
+        ::close(m_filler);
+    if (m_listener >= 0)
+        ::close(m_listener);
+}
+
+QString StalledPort::Address() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
 }

@@ -72,3 +72,24 @@ private:
     QHash<QTcpSocket *, QByteArray> m_pending;
     QList<Request> m_requests;
 };
+
+// A port on 127.0.0.1 where a connection is never completed, as behind a firewall that drops the packets: it
+// listens with a backlog that one connection of its own fills, and accepts nothing.
+class StalledPort
+{
+public:
+    StalledPort();
+    ~StalledPort();
+    StalledPort(const StalledPort &) = delete;
+    StalledPort &operator=(const StalledPort &) = delete;
+
+    // False when this system completes the connection all the same; a test then has nothing to try.
+    bool IsStalled() const { return m_stalled; }
+    QString Address() const;
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    quint16 m_port = 0;
+    bool m_stalled = false;
+};
