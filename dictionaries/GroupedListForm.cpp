@@ -31,6 +31,7 @@ GroupedListForm::GroupedListForm(Dictionary dictionary, const QString &prefix, c
         SortByPolishName(items_.begin(), items_.end(), [](const GroupCaption &item) { return item.caption; });
 
     Label = AddCaption(this, prefix + QStringLiteral("Label"), filter.label, QPoint(8, 75));
+    KeepCaptionBefore(Label, filter.filterLeft);
     // Never narrower than its text: in this font the caption may need a few pixels more than laid out for.
     if (filter.labelWidth > Label->width())
         Label->resize(filter.labelWidth, Label->height());

@@ -68,11 +68,14 @@ TTarvolimiaColorsForm::TTarvolimiaColorsForm() : ConventionDialog(394, 248, QStr
     TarvolimiaColorsLabel6 = AddCaption(this, QStringLiteral("TarvolimiaColorsLabel6"),
                                         QStringLiteral("Pogrubienie czcionki w okienkach"), QPoint(8, 187));
     TarvolimiaColorsComboBox6 = addChoice(QStringLiteral("TarvolimiaColorsComboBox6"), 184);
-    // The face standing in for Tahoma makes this caption two pixels too long for the place before its box.
+    // The face standing in for Tahoma makes this caption a few pixels too long for the place before its box: it is
+    // set a little closer and may start a little left of the other captions.
     QFont narrower = TarvolimiaColorsLabel6->font();
     narrower.setLetterSpacing(QFont::PercentageSpacing, 98);
     TarvolimiaColorsLabel6->setFont(narrower);
-    TarvolimiaColorsLabel6->adjustSize();
+    for (QLabel *label : {TarvolimiaColorsLabel1, TarvolimiaColorsLabel2, TarvolimiaColorsLabel3,
+                          TarvolimiaColorsLabel4, TarvolimiaColorsLabel6})
+        KeepCaptionBefore(label, kBoxX);
 
     TarvolimiaColorsBevel9 = AddBevel(this, QStringLiteral("TarvolimiaColorsBevel9"), QRect(8, 212, 378, 2));
     TarvolimiaColorsDefault = new ImageButton(this, QStringLiteral("TarvolimiaColorsDefault"), QStringLiteral("Change"),

@@ -118,8 +118,11 @@ TTarvolimiaConfigForm::TTarvolimiaConfigForm() : ConventionDialog(594, 512, QStr
         box->setGeometry(entry.rect);
         this->*entry.box = box;
         name.replace(QStringLiteral("Edit"), QStringLiteral("Label"));
-        this->*entry.label =
+        QLabel *label =
             AddCaption(this, name, QString::fromUtf8(entry.caption), QPoint(entry.labelX, entry.rect.y() + 4));
+        // A caption of the right column may take some of the gap after the left column's boxes.
+        KeepCaptionBefore(label, entry.rect.x());
+        this->*entry.label = label;
     }
 
     TarvolimiaConfigBevel9 = AddBevel(this, QStringLiteral("TarvolimiaConfigBevel9"), QRect(8, 476, 578, 2));

@@ -52,6 +52,15 @@ QLabel *AddCaption(QWidget *parent, const QString &name, const QString &caption,
     return label;
 }
 
+void KeepCaptionBefore(QLabel *caption, int controlLeft)
+{
+    constexpr int kGap = 2;
+    caption->adjustSize();
+    const int room = controlLeft - kGap - caption->x();
+    if (caption->width() > room)
+        caption->move(controlLeft - kGap - caption->width(), caption->y());
+}
+
 QLineEdit *AddEdit(QWidget *parent, const QString &name, const QRect &rect, int maxLength)
 {
     auto *edit = new QLineEdit(parent);

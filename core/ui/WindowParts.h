@@ -32,6 +32,11 @@ QFrame *AddBevel(QWidget *parent, const QString &name, const QRect &rect);
 // A caption label at position, as wide as its text.
 QLabel *AddCaption(QWidget *parent, const QString &name, const QString &caption, QPoint position);
 
+// Keeps a caption standing before a control clear of it: where the caption's text would come closer than two pixels
+// to the control's left edge, the caption moves to its left just as far, into room the window leaves free there.
+// Called again after the caption's font or text changed.
+void KeepCaptionBefore(QLabel *caption, int controlLeft);
+
 // A one-line edit taking at most maxLength characters.
 QLineEdit *AddEdit(QWidget *parent, const QString &name, const QRect &rect, int maxLength);
 

@@ -125,6 +125,7 @@ TEST_F(GroupedListsTest, TheFilterSitsAboveTheListWithItsCaptionsAndGroups)
         QWidget *window;
         QString prefix;
         const char *label;
+        QPoint labelAt;
         QRect filter;
         QStringList captions;
         std::vector<int> groups;
@@ -132,12 +133,14 @@ TEST_F(GroupedListsTest, TheFilterSitsAboveTheListWithItsCaptionsAndGroups)
         {&spec,
          kSpec,
          "Poziom wykształcenia",
+         QPoint(6, 75), // two pixels left, so the caption keeps clear of its filter
          QRect(117, 72, 469, 22),
          {"Wykształcenie wyższe", "Wykształcenie średnie", "Wykształcenie zawodowe"},
          {1, 2, 2}},
         {&kpi,
          kWkpi,
          "Obszary",
+         QPoint(8, 75),
          QRect(70, 72, 516, 22),
          {"Administrowanie zasobami ludzkimi", "Administrowanie zasobami materialnymi i/lub niematerialnymi",
           "Badania i rozwój", "Marketing i PR (bez sprzedaży)", "Produkcja/świadczenie usług",
@@ -147,6 +150,7 @@ TEST_F(GroupedListsTest, TheFilterSitsAboveTheListWithItsCaptionsAndGroups)
         {&task,
          kTask,
          "Grupy zadań",
+         QPoint(8, 75),
          QRect(75, 72, 511, 22),
          {"Administrowanie sprawami kadrowymi",
           "Bezpieczeństwo i Higiena Pracy",
@@ -178,7 +182,7 @@ TEST_F(GroupedListsTest, TheFilterSitsAboveTheListWithItsCaptionsAndGroups)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.prefix.toStdString());
         std::vector<LayoutPart> parts = {
-            {"Label", QRect(8, 75, 0, 0), c.label},
+            {"Label", QRect(c.labelAt, QSize(0, 0)), c.label},
             {"Group", c.filter},
             {"List", QRect(8, 100, 578, 237)},
         };

@@ -115,7 +115,8 @@ TEST(ColorsDialogTest, LaidOutWithItsTexts)
                          {"ComboBox3", QRect(170, 130, 216, 21)},
                          {"Label4", QRect(8, 161, 0, 0), "Kolor elementów edycyjnych"},
                          {"ComboBox4", QRect(170, 158, 216, 21)},
-                         {"Label6", QRect(8, 187, 0, 0), "Pogrubienie czcionki w okienkach"},
+                         // Two pixels left of the others, so the caption keeps clear of its box.
+                         {"Label6", QRect(6, 187, 0, 0), "Pogrubienie czcionki w okienkach"},
                          {"ComboBox6", QRect(170, 184, 216, 21)},
                          {"DefaultImage", QRect(8, 219, 24, 24)},
                          {"DefaultLabel", QRect(38, 227, 0, 0), "Przywróć domyślnie"},

@@ -181,7 +181,8 @@ TEST(ConfigDialogTest, LaidOutWithItsTexts)
                          {"Edit15", QRect(402, 396, 184, 22)},
                          {"Label16", QRect(292, 426, 0, 0), "Czcionka opisów pól"},
                          {"Edit16", QRect(402, 422, 184, 22)},
-                         {"Label17", QRect(292, 452, 0, 0), "Czcionka pól z danymi"},
+                         // Two pixels left of the others, so the caption keeps clear of its box.
+                         {"Label17", QRect(290, 452, 0, 0), "Czcionka pól z danymi"},
                          {"Edit17", QRect(402, 448, 184, 22)},
                          {"DefaultImage", QRect(8, 482, 24, 24)},
                          {"DefaultLabel", QRect(38, 490, 0, 0), "Przywróć domyślnie"},

@@ -1,8 +1,10 @@
 #include "platform/ui/ColorCombo.h"
 
+#include "core/ui/WindowParts.h"
 #include "platform/ui/ColorNumbers.h"
 #include "tests/support/ControlClicks.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/TextFit.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -126,6 +128,39 @@ TEST(ColorComboTest, PicksByHandAndFromTheColourDialog)
     // Set from code the box reports the change too; windows mute it themselves.
     box->SetColorNumber(0);
     EXPECT_EQ(changed.count(), 4);
+}
+
+// In the narrowest box of the program every name can still be read whole: in the open list, which grows to the
+// widest name, and for a chosen name longer than the box, in its tooltip.
+TEST(ColorComboTest, EveryNameCanBeReadWholeInANarrowBox)
+{
+    const struct
+    {
+        qint32 number;
+        bool cut;
+    } cases[] = {
+        {0, false},
+        {-16777216 + 28, true}, // "Gradient nieaktywnego paska tytułu"
+        {-16777216 + 15, false},
+        {-16777216 + 19, true}, // "Tekst nieaktywnego paska tytułu"
+        {0x123456, false},
+    };
+    for (const bool bold : {false, true}) {
+        QWidget window;
+        auto *box = new Platform::ColorCombo(&window);
+        box->setObjectName(QStringLiteral("box"));
+        box->setGeometry(8, 8, 184, 22);
+        box->setFont(TahomaFont(11, bold));
+        window.show();
+        for (const auto &c : cases) {
+            box->SetColorNumber(c.number);
+            SCOPED_TRACE(box->currentText().toStdString());
+            EXPECT_EQ(box->toolTip(), c.cut ? box->currentText() : QString()) << "bold " << bold;
+            QStringList misfits;
+            AddTextMisfits(window, QStringLiteral("bold %1").arg(bold), misfits);
+            EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }
 
 } // namespace
