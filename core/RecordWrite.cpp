@@ -18,36 +18,145 @@ QString LeafPath(const QString &element, const QString &leaf)
     return QStringLiteral("body/") + element + QLatin1Char('/') + leaf;
 }
 
-// Whether open tags of these names follow one another, as the store's path walk finds parents.
-bool HasElement(const XmlLines &lines, const QStringList &names)
+QStringList RecordElementPath(const QString &element)
+{
+    QStringList names{QStringLiteral("body")};
+    if (!element.isEmpty())
+        names << element;
+    return names;
+}
+
+// The line of the open tag that the store's path walk takes for these names: the first of the first name, then the
+// first of each next name after the previous one; -1 when there is none.
+qsizetype WalkedOpenTag(const XmlLines &lines, const QStringList &names)
 {
     qsizetype matched = 0;
     QStringView name;
-    for (const QString &line : lines) {
-        if (ParseOpenTag(TrimTextView(line), name) && name == names[matched] && ++matched == names.size())
-            return true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (ParseOpenTag(TrimTextView(lines[i]), name) && name == names[matched] && ++matched == names.size())
+            return i;
     }
-    return false;
+    return -1;
 }
 
-// Adds each sub-element of a leaf such as "firm/competence" that the record lacks, as the store's AddXmlNode
-// adds one: empty, before the close tag of its parent.
+// The close tag that ends the element opened on line open, counted by nesting; -1 when the lines end first.
+qsizetype MatchingCloseTag(const XmlLines &lines, qsizetype open)
+{
+    int depth = 0;
+    QStringView name;
+    for (qsizetype i = open + 1; i < lines.size(); ++i) {
+        const QStringView line = TrimTextView(lines[i]);
+        if (ParseOpenTag(line, name)) {
+            ++depth;
+        } else if (ParseCloseTag(line, name)) {
+            if (depth == 0)
+                return i;
+            --depth;
+        }
+    }
+    return -1;
+}
+
+// Adds each sub-element of a leaf such as "firm/competence" that the record lacks: empty, at the end of its parent,
+// before the parent's own close tag (the store's AddXmlNode takes the first close tag of the parent's name, which
+// may end an element of that name nested deeper).
 bool AddMissingSubElements(XmlLines &lines, const QString &element, const RecordLeaf &leaf)
 {
     if (!leaf.name.contains(QLatin1Char('/')))
         return true;
-    QStringList parents{QStringLiteral("body")};
-    if (!element.isEmpty())
-        parents << element;
+    QStringList parents = RecordElementPath(element);
     QStringList subElements = leaf.name.split(QLatin1Char('/'));
     subElements.removeLast();
     for (const QString &subElement : subElements) {
-        const QString parentPath = parents.join(QLatin1Char('/'));
+        const qsizetype parent = WalkedOpenTag(lines, parents);
         parents << subElement;
-        if (!HasElement(lines, parents) && !AddXmlNode(lines, parentPath, subElement))
+        if (WalkedOpenTag(lines, parents) >= 0)
+            continue;
+        const qsizetype close = parent < 0 ? -1 : MatchingCloseTag(lines, parent);
+        if (close < 0)
             return false;
+        lines.insert(close, QLatin1String("</") + subElement + QLatin1Char('>'));
+        lines.insert(close, QLatin1Char('<') + subElement + QLatin1Char('>'));
     }
     return true;
+}
+
+// Whether the store's steps keep every stored item of the sub-elements the leaves name in its own sub-element. The
+// path walk ignores nesting: it takes a sub-element as the first open tag of its name after the record element's,
+// fills it up to the first close tag after that, and clears the leaves of a repeated name from there to the end of
+// the file. That is sound only when the record element is well nested and closed; each sub-element stands at most
+// once, directly in its parent, holding no element but its own sub-elements; no other open tag of a sub-element's
+// name follows the record element's; and every leaf of a repeated sub-element leaf's name stands in a sub-element
+// of such leaves. A damaged file (a close tag lost or unreadable, a group doubled or inside another, a stray item)
+// fails: which group its items belong to cannot be told, so no change may move or drop them.
+bool SubElementsCanBeTold(const XmlLines &lines, const QString &element, const std::vector<RecordLeaf> &leaves)
+{
+    QStringList groups;         // every sub-element path below the record element: "firm", "a", "a/b"
+    QStringList groupNames;     // their last names
+    QStringList repeatedLeaves; // "firm/competence"
+    QStringList repeatedNames;  // "competence"
+    for (const RecordLeaf &leaf : leaves) {
+        const QStringList parts = leaf.name.split(QLatin1Char('/'));
+        for (qsizetype depth = 1; depth < parts.size(); ++depth) {
+            const QString group = parts.first(depth).join(QLatin1Char('/'));
+            if (!groups.contains(group)) {
+                groups << group;
+                groupNames << parts[depth - 1];
+            }
+        }
+        if (parts.size() > 1 && leaf.repeated) {
+            repeatedLeaves << leaf.name;
+            repeatedNames << parts.last();
+        }
+    }
+    if (groups.isEmpty())
+        return true;
+
+    const qsizetype record = WalkedOpenTag(lines, RecordElementPath(element));
+    if (record < 0)
+        return false;
+    struct Open
+    {
+        QStringView name;
+        QString path; // below the record element; empty for the record element itself
+    };
+    const auto below = [](const QString &parent, QStringView name) {
+        QString path = parent;
+        if (!path.isEmpty())
+            path += QLatin1Char('/');
+        path += name;
+        return path;
+    };
+    QStringView name;
+    (void)ParseOpenTag(TrimTextView(lines[record]), name);
+    std::vector<Open> open{{name, QString()}};
+    QStringList seen;
+    for (qsizetype i = record + 1; i < lines.size(); ++i) {
+        const QStringView line = TrimTextView(lines[i]);
+        if (ParseOpenTag(line, name)) {
+            const bool inRecord = !open.empty();
+            const QString path = inRecord ? below(open.back().path, name) : QString();
+            const bool isGroup = inRecord && groups.contains(path);
+            if (isGroup ? seen.contains(path) : groupNames.contains(name))
+                return false;
+            if (inRecord && !isGroup && groups.contains(open.back().path))
+                return false;
+            if (isGroup)
+                seen << path;
+            if (inRecord)
+                open.push_back({name, path});
+        } else if (ParseCloseTag(line, name)) {
+            if (open.empty())
+                continue;
+            if (open.back().name != name)
+                return false;
+            open.pop_back();
+        } else if (ParseElementLine(line, name) && repeatedNames.contains(name)) {
+            if (open.empty() || !repeatedLeaves.contains(below(open.back().path, name)))
+                return false;
+        }
+    }
+    return open.empty();
 }
 
 // The store's steps for each leaf: SetXmlValue for a single leaf; for a repeated one ClearXmlValues (a change only)
@@ -166,7 +275,7 @@ bool DirectNewRecordBytes(const QString &element, const std::vector<RecordLeaf> 
 
 bool WriteData(const QString &path, const QByteArray &data, XmlFileIo::Flush flush)
 {
-    return XmlFileIo::Retry([&] { return XmlFileIo::WriteBytes(path, data, flush); });
+    return XmlFileIo::WriteBytesRetrying(path, data, flush);
 }
 
 bool WriteStored(const QString &path, const XmlLines &lines, XmlFileIo::Flush flush)
@@ -193,8 +302,8 @@ bool WriteNewRecord(const QString &path, const QString &element, const std::vect
 bool WriteChangedRecord(const QString &path, const QString &element, const std::vector<RecordLeaf> &leaves)
 {
     XmlLines lines;
-    return LoadXmlLines(path, lines) && SetLeaves(lines, element, leaves, true) &&
-           WriteStored(path, lines, XmlFileIo::Flush::EachFile);
+    return LoadXmlLines(path, lines) && SubElementsCanBeTold(lines, element, leaves) &&
+           SetLeaves(lines, element, leaves, true) && WriteStored(path, lines, XmlFileIo::Flush::EachFile);
 }
 
 bool SyncWrittenFolders(const QStringList &folders)

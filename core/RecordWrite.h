@@ -4,7 +4,8 @@
 // byte for byte the file that the store's step-by-step sequences give (create, load, add the record element, set
 // each leaf, add each value of a repeated leaf, save, reformat), but the file is written once, through a temporary
 // file renamed over it: no crash or failure leaves a skeleton, a half-written or an unindented file under the
-// record's name, and a failed change leaves the previous file whole.
+// record's name, and a failed change leaves the previous file whole. A record that would make a file larger than a
+// load reads (XmlFileIo::kMaxDataFileBytes) is refused before anything is written.
 
 #include "core/XmlFileIo.h"
 
@@ -16,9 +17,9 @@
 // One leaf of "body/<element>/<name>" (or "body/<name>" for a record without an element), in the order the leaves
 // are to stand in a new record. A single leaf is set where it stands or added after the leaves that open the
 // element; a repeated leaf's values replace every value it had, added before the element's first close tag.
-// A name with slashes ("firm/competence") is a leaf of a sub-element, added empty at the end of its parent when the
-// record lacks it. Repeated leaves that follow one another are all cleared before any gets its values, so two
-// sub-elements may hold leaves of one name.
+// A name with slashes ("firm/competence") is a leaf of a sub-element, added empty at the end of its parent (before
+// the parent's own close tag) when the record lacks it. Repeated leaves that follow one another are all cleared before
+// any gets its values, so two sub-elements may hold leaves of one name.
 struct RecordLeaf
 {
     QString name;
@@ -40,7 +41,9 @@ struct RecordLeaf
 
 // Loads the file, sets its leaves (a missing single leaf is added after the leaves that open the element; every
 // other line stays), reformats it and writes it back. False, the file untouched, when it cannot be loaded, when a
-// leaf finds no place (no such element), or when the write fails.
+// leaf finds no place (no such element), when the file is too damaged to tell which sub-element a stored item of
+// the leaves belongs to (an element left unclosed, a sub-element doubled, inside another or holding an element of
+// its own, such a leaf outside its sub-elements), or when the write fails.
 [[nodiscard]] bool WriteChangedRecord(const QString &path, const QString &element,
                                       const std::vector<RecordLeaf> &leaves);
 

@@ -135,7 +135,17 @@ bool ReadLinesRetrying(const QString &path, QStringList &lines, BadLines badLine
 
 bool WriteBytes(const QString &path, const QByteArray &data, Flush flush)
 {
+    // A file its own load refuses would lose the record it replaces, and every later change of it.
+    if (!FitsDataFile(data.size()))
+        return false;
     return Platform::WriteFileAtomically(path, data, flush == Flush::EachFile);
+}
+
+bool WriteBytesRetrying(const QString &path, const QByteArray &data, Flush flush)
+{
+    if (!FitsDataFile(data.size()))
+        return false;
+    return Retry([&] { return WriteBytes(path, data, flush); });
 }
 
 } // namespace XmlFileIo

@@ -9,9 +9,16 @@
 namespace XmlFileIo
 {
 
-// The largest data file read whole. A record file is a few kilobytes, a card some tens; anything larger is no file
-// of ours, and reading it could take the memory and time of the whole program.
+// The largest data file read whole, and so the largest one written: a write refuses bytes no load would read back.
+// A record file is a few kilobytes, a card some tens; anything larger is no file of ours, and reading it could take
+// the memory and time of the whole program.
 inline constexpr qint64 kMaxDataFileBytes = 8 * 1024 * 1024;
+
+// Whether a load reads a file of this many bytes.
+[[nodiscard]] constexpr bool FitsDataFile(qint64 bytes)
+{
+    return bytes <= kMaxDataFileBytes;
+}
 
 // How a line that is not valid UTF-8 is read.
 enum class BadLines
@@ -58,8 +65,12 @@ enum class Flush
 };
 
 // One attempt: writes the bytes to a temporary file in the same folder and renames it over the target, so a failed
-// write leaves the previous file whole, and a new file appears only complete, never as a part or a skeleton.
+// write leaves the previous file whole, and a new file appears only complete, never as a part or a skeleton. Bytes
+// that do not fit a data file are refused before anything is written.
 [[nodiscard]] bool WriteBytes(const QString &path, const QByteArray &data, Flush flush = Flush::EachFile);
+
+// WriteBytes under the retry rule; refused bytes are not tried again.
+[[nodiscard]] bool WriteBytesRetrying(const QString &path, const QByteArray &data, Flush flush = Flush::EachFile);
 
 void WaitBetweenAttempts();
 

@@ -84,8 +84,7 @@ bool LoadXmlLines(const QString &path, XmlLines &lines)
 
 bool SaveXmlLines(const QString &path, const XmlLines &lines)
 {
-    const QByteArray data = XmlFileIo::JoinLines(lines);
-    return XmlFileIo::Retry([&] { return XmlFileIo::WriteBytes(path, data); });
+    return XmlFileIo::WriteBytesRetrying(path, XmlFileIo::JoinLines(lines));
 }
 
 bool AddXmlNode(XmlLines &lines, const QString &path, const QString &child)

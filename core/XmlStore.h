@@ -21,6 +21,7 @@ inline constexpr char16_t kXmlDeclaration[] = u"<?xml version=\"1.0\" encoding=\
 
 // Replaces the file whole through a temporary file renamed over it, flushed to disk first; a failed save leaves the
 // previous file as it was, and a new file appears only complete. A link under the name is replaced, not followed.
+// Lines that would make a file larger than LoadXmlLines reads are refused, and nothing is written.
 [[nodiscard]] bool SaveXmlLines(const QString &path, const XmlLines &lines);
 
 // Inserts an empty child element before the close tag of the element the path names. True unless the path or

@@ -281,13 +281,18 @@ bool ReformatXmlFile(const QString &path, int indent)
     if (!XmlFileIo::FileExists(path))
         return false;
 
-    return XmlFileIo::Retry([&] {
+    bool refused = false;
+    const bool done = XmlFileIo::Retry([&] {
         XmlLines input;
         if (!LoadXmlLines(path, input))
             return false;
         const XmlLines output = ReformatXmlLines(input, indent);
         if (output.isEmpty())
             return true;
-        return SaveXmlLines(path, output);
+        const QByteArray data = XmlFileIo::JoinLines(output);
+        // The indentation can take a file past what a load reads; no attempt does better then.
+        refused = !XmlFileIo::FitsDataFile(data.size());
+        return refused || XmlFileIo::WriteBytesRetrying(path, data);
     });
+    return done && !refused;
 }

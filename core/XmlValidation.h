@@ -41,5 +41,6 @@ enum XmlFileStatus
 // writes. Empty when every line was empty.
 XmlLines ReformatXmlLines(const XmlLines &lines, int indent);
 
-// Rewrites the file with its lines reformatted; a file of empty lines only is left as it is.
+// Rewrites the file with its lines reformatted; a file of empty lines only is left as it is. False, the file left
+// as it is, when the indentation would make it larger than a load reads.
 [[nodiscard]] bool ReformatXmlFile(const QString &path, int indent);

@@ -50,7 +50,9 @@ bool LoadProfile(const QString &profileId, ProfileRecord &record);
 bool WriteNewProfile(QString &profileId, const ProfileRecord &record);
 
 // Sets name and note where they stand and replaces the competences of both groups; a file lacking "firm" or
-// "place" gets the element first. Every other line stays as it was.
+// "place" gets the element first, at the end of "profil". Every other line stays as it was. False, the file as it
+// was, for a damaged file whose groups cannot be told apart (one left unclosed, doubled or inside the other, a
+// competence outside both): a save could move its competences to the other group or drop them.
 bool WriteChangedProfile(const QString &profileId, const ProfileRecord &record);
 
 // Whether the competence a profile names is gone from the dictionary: deleted (hidden "1"), its file missing, or

@@ -21,6 +21,7 @@
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
 #include "core/TextCoding.h"
+#include "core/XmlFileIo.h"
 #include "core/ui/EntryListForm.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/TarvolimiaErrorCode.h"
@@ -727,6 +728,35 @@ TEST_F(CardEditingTest, AFailedSaveKeepsTheEditorOpenWithEveryEdit)
     ASSERT_TRUE(LoadCard(saved));
     EXPECT_EQ(saved.Text(1100), QStringLiteral("Tokarz"));
     EXPECT_EQ(QDir(CardFolder()).entryList(QDir::Files).size(), 1);
+}
+
+// A save that would make the card's file larger than a load reads is refused like any failed save: the
+// critical-error dialog, the editor open with the edit, and the card's file as it was.
+TEST_F(CardEditingTest, ASaveNoLoadWouldReadKeepsTheEditorOpenAndTheFileAsItWas)
+{
+    const QString id = SavedCard([](Card &) {});
+    // A leaf of no field, which every save keeps, brings the file within a few bytes of the limit.
+    QByteArray bytes = ReadBytes(CardPath(id));
+    const QByteArray open = "    <kept>";
+    const QByteArray close = "</kept>\r\n";
+    const qsizetype fill = XmlFileIo::kMaxDataFileBytes - 16 - bytes.size() - open.size() - close.size();
+    bytes.insert(bytes.lastIndexOf("  </card>"), open + QByteArray(fill, 'x') + close);
+    WriteBytes(CardPath(id), bytes);
+
+    OpenCard(id);
+    const QString typed = QStringLiteral("Operator obrabiarek sterowanych numerycznie");
+    ExpectText(&TTarvolimiaCardEditLineForm::TarvolimiaCardEditLineEdit, QString(), typed);
+    ClickField(1100);
+    ExpectCriticalError();
+    ClickChild(form, QStringLiteral("TarvolimiaCardEditSaveLabel"));
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(DialogResult, 0);
+    EXPECT_EQ(form.TarvolimiaCardEditEdit->text(), QStringLiteral("Karta"));
+    EXPECT_EQ(Edited().Text(1100), typed);
+    EXPECT_TRUE(form.TarvolimiaCardEditSave->IsEnabled());
+    EXPECT_TRUE(ReadBytes(CardPath(id)) == bytes);
+    EXPECT_EQ(QDir(CardFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
 }
 
 TEST_F(CardEditingTest, ACardThatCannotBeReadIsNeverSavedOverItsFile)

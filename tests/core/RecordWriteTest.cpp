@@ -340,6 +340,78 @@ TEST_F(RecordWriteTest, AFailedWriteLeavesNoPartOfTheRecord)
     EXPECT_EQ(Names(), QStringList{QStringLiteral("zavo.comp.abc.xml")});
 }
 
+// A file larger than a load reads would lose the record it replaces: every write refuses it before anything is
+// written, the previous file stays byte for byte and no temporary file is left. A file of exactly the largest size
+// is written and read back.
+TEST_F(RecordWriteTest, AFileNoLoadWouldReadIsNeverWritten)
+{
+    using L = RecordLeaf;
+    const QString path = Path(QStringLiteral("zavo.card.abc.xml"));
+    // Fewer characters than the limit has bytes, more bytes once in UTF-8: the limit counts bytes.
+    const QString over(XmlFileIo::kMaxDataFileBytes / 3 + 1, QChar(u'€'));
+    // Four symbols each once encoded.
+    const QString encodedOver(XmlFileIo::kMaxDataFileBytes / 4 + 1, QChar(u'ą'));
+    const struct
+    {
+        const char *name;
+        std::function<bool()> write;
+    } cases[] = {
+        {"a new record built directly",
+         [&] { return WriteNewRecord(path, QStringLiteral("card"), {L::Plain("a", over)}); }},
+        {"a new record built through the store's steps",
+         [&] {
+             return WriteNewRecord(path, QStringLiteral("card"), {L::PlainList("sub/a", {"1", over})});
+         }},
+        {"a new record flushed later",
+         [&] {
+             return WriteNewRecord(path, QStringLiteral("card"), {L::Plain("a", over)}, XmlFileIo::Flush::Deferred);
+         }},
+        {"a text that grows past the limit when encoded",
+         [&] { return WriteNewRecord(path, QStringLiteral("card"), {L::Encoded("a", encodedOver)}); }},
+        {"a changed leaf", [&] { return WriteChangedRecord(path, QStringLiteral("card"), {L::Plain("a", over)}); }},
+        {"an added repeated leaf",
+         [&] {
+             return WriteChangedRecord(path, QStringLiteral("card"), {L::PlainList("b", {over, "2"})});
+         }},
+        {"SaveXmlLines",
+         [&] {
+             return SaveXmlLines(path, {QStringLiteral("<body>"), "<a>" + over + "</a>", QStringLiteral("</body>")});
+         }},
+        {"CreateXmlFile", [&] { return CreateXmlFile(path, 'r' + over); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteNewRecord(path, QStringLiteral("card"), {L::Plain("a", "stary")}));
+        const QByteArray before = ReadBytes(path);
+        EXPECT_FALSE(c.write());
+        EXPECT_TRUE(ReadBytes(path) == before);
+        EXPECT_EQ(Names(), QStringList{QStringLiteral("zavo.card.abc.xml")});
+    }
+
+    // Unindented leaf lines within the limit that their indentation would take past it.
+    const QByteArray leaf = "<a>xx</a>\r\n";
+    const QByteArray unindented = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<body>\r\n<card>\r\n" +
+                                  leaf.repeated(XmlFileIo::kMaxDataFileBytes / (leaf.size() + 2)) +
+                                  "</card>\r\n</body>\r\n";
+    ASSERT_LE(unindented.size(), XmlFileIo::kMaxDataFileBytes);
+    WriteBytes(path, unindented);
+    EXPECT_FALSE(ReformatXmlFile(path, 2));
+    EXPECT_TRUE(ReadBytes(path) == unindented);
+    EXPECT_EQ(Names(), QStringList{QStringLiteral("zavo.card.abc.xml")});
+
+    // The largest file a load reads is written, one byte more is not.
+    const QString head = QStringLiteral("<body>\r\n<a>");
+    const QString tail = QStringLiteral("</a>\r\n</body>");
+    const QString atLimit = head + QString(XmlFileIo::kMaxDataFileBytes - head.size() - tail.size() - 2, 'y') + tail;
+    ASSERT_TRUE(SaveXmlLines(path, {atLimit}));
+    EXPECT_EQ(QFileInfo(path).size(), XmlFileIo::kMaxDataFileBytes);
+    XmlLines lines;
+    EXPECT_TRUE(LoadXmlLines(path, lines));
+    EXPECT_EQ(lines.size(), 3);
+    EXPECT_FALSE(SaveXmlLines(path, {atLimit + 'y'}));
+    EXPECT_EQ(QFileInfo(path).size(), XmlFileIo::kMaxDataFileBytes);
+}
+
 // A link planted under a record's name is replaced by the file written; what it points to stays as it was.
 TEST_F(RecordWriteTest, APlantedLinkIsReplacedNotWrittenThrough)
 {

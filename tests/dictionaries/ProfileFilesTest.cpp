@@ -213,6 +213,109 @@ TEST_F(ProfileFilesTest, AFileLackingAGroupGetsItsElementBeforeTheCompetencesAre
     }
 }
 
+// Expects the file well formed, holding each group once, directly inside the profile element.
+void ExpectGroupsInTheProfile(const QString &path)
+{
+    int status = XmlFileMissing;
+    EXPECT_TRUE(ValidateXmlFile(path, status)) << status;
+    XmlLines lines;
+    ASSERT_TRUE(LoadXmlLines(path, lines));
+    QStringList open;
+    QStringList groups;
+    for (const QString &line : std::as_const(lines)) {
+        QString name;
+        if (ParseOpenTag(line, name)) {
+            if (name == QLatin1String("firm") || name == QLatin1String("place")) {
+                EXPECT_EQ(open, (QStringList{QStringLiteral("body"), QStringLiteral("profil")})) << name.toStdString();
+                groups << name;
+            }
+            open << name;
+        } else if (ParseCloseTag(line, name) && !open.isEmpty()) {
+            open.removeLast();
+        }
+    }
+    groups.sort();
+    EXPECT_EQ(groups, (QStringList{QStringLiteral("firm"), QStringLiteral("place")}));
+}
+
+// A damaged profile is saved only where the group of every stored competence can be told: then each stays in its
+// group and a missing group is added at the end of the profile, never inside another element. Otherwise the save
+// is refused and the file stays as it was: no competence moves to the other group, none is dropped.
+TEST_F(ProfileFilesTest, ADamagedProfileNeverMovesOrDropsACompetenceOnSave)
+{
+    const QByteArray name = Leaf("name", EncodeText(QStringLiteral("Kierownik")));
+    const QByteArray firm1 = Leaf("competence", EncodeText(Pair("Komunikatywność", "a1")));
+    const QByteArray place1 = Leaf("competence", EncodeText(Pair("Odporność na stres", "c3")));
+    const QByteArray place2 = Leaf("competence", EncodeText(Pair("Dokładność", "d4")));
+    // Close tags whose bytes are not UTF-8: the store reads each as an empty line.
+    const QByteArray firmUnreadable = "</fi\xFFrm>";
+    const QByteArray placeUnreadable = "</pla\xC3"
+                                       "ce>";
+    const QByteArray head =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<body>\r\n  <profil>\r\n    " + name + "\r\n";
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+        bool saved;
+    } cases[] = {
+        {"no firm, and the close tag of place does not decode",
+         ProfileBytes({name, "<place>", place1, placeUnreadable}), false},
+        {"the close tag of firm does not decode",
+         ProfileBytes({name, "<firm>", firm1, firmUnreadable, "<place>", place1, "</place>"}), false},
+        {"the close tag of place does not decode, place before firm",
+         ProfileBytes({name, "<place>", place1, placeUnreadable, "<firm>", firm1, "</firm>"}), false},
+        {"firm left unclosed", ProfileBytes({name, "<firm>", firm1, "<place>", place1, "</place>"}), false},
+        {"place left unclosed at the end of the file", head + "<place>\r\n" + place1 + "\r\n", false},
+        {"the close tag of the profile does not decode",
+         head + "<firm>\r\n</firm>\r\n<place>\r\n" + place1 +
+             "\r\n</place>\r\n</pro\xFF"
+             "fil>\r\n</body>\r\n",
+         false},
+        {"place doubled",
+         ProfileBytes({name, "<firm>", firm1, "</firm>", "<place>", place1, "</place>", "<place>", place2, "</place>"}),
+         false},
+        {"firm doubled, the second after place",
+         ProfileBytes({name, "<firm>", "</firm>", "<place>", place1, "</place>", "<firm>", firm1, "</firm>"}), false},
+        {"firm inside place", ProfileBytes({name, "<place>", place1, "<firm>", firm1, "</firm>", "</place>"}), false},
+        {"a competence between the groups",
+         ProfileBytes({name, "<firm>", "</firm>", place2, "<place>", place1, "</place>"}), false},
+        {"a group holding an element of its own",
+         ProfileBytes({name, "<firm>", "<old>", firm1, "</old>", "</firm>", "<place>", place1, "</place>"}), false},
+        {"no firm, and a firm after the profile",
+         head + "<place>\r\n</place>\r\n</profil>\r\n<firm>\r\n" + firm1 + "\r\n</firm>\r\n</body>\r\n", false},
+        {"groups in reverse order", ProfileBytes({name, "<place>", place1, "</place>", "<firm>", firm1, "</firm>"}),
+         true},
+        {"no firm, and an element of the profile's name nested in it",
+         ProfileBytes({name, "<x>", "<profil>", "</profil>", "</x>", "<place>", place1, "</place>"}), true},
+        {"comments and blank lines in the groups",
+         ProfileBytes({name, "<firm>", "<!-- firm -->", firm1, "", "</firm>", "<place>", "", place1, "</place>"}),
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(PathOf(kProfileId), c.file);
+        ProfileRecord record;
+        ASSERT_TRUE(LoadProfile(kProfileId, record));
+        // Saved as loaded, and once more with a competence added to each group.
+        EXPECT_EQ(WriteChangedProfile(kProfileId, record), c.saved);
+        record.firm.push_back(ProfileCompetence::FromPair({QStringLiteral("Kreatywność"), QStringLiteral("b2")}));
+        record.place.push_back(ProfileCompetence::FromPair({QStringLiteral("Samodzielność"), QStringLiteral("e5")}));
+        EXPECT_EQ(WriteChangedProfile(kProfileId, record), c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(ReadBytes(PathOf(kProfileId)), c.file);
+            continue;
+        }
+        ProfileRecord read;
+        ASSERT_TRUE(LoadProfile(kProfileId, read));
+        EXPECT_EQ(Pairs(read.firm), Pairs(record.firm));
+        EXPECT_EQ(Pairs(read.place), Pairs(record.place));
+        ExpectGroupsInTheProfile(PathOf(kProfileId));
+    }
+    EXPECT_EQ(QDir(ProfileFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{PathOf(kProfileId).section('/', -1)});
+}
+
 TEST_F(ProfileFilesTest, AProfileThatCannotBeFoundIsNotLoaded)
 {
     ProfileRecord record;
