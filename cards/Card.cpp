@@ -99,6 +99,16 @@ bool Card::ShowsBlock(int blockCode) const
     return row == nullptr || row->group == 0 || FieldListHas(FieldList, row->group);
 }
 
+void Card::SetOrigin(const CardOrigin &origin)
+{
+    FirmId = origin.firm.id;
+    FirmName.SetText(origin.firm.name);
+    FormId = origin.form.id;
+    FormName.SetText(origin.form.name);
+    ProfilId = origin.profile.id;
+    ProfilName.SetText(origin.profile.name);
+}
+
 void Card::StartNew(int today)
 {
     fields_ = {};

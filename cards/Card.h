@@ -12,6 +12,7 @@
 // set them back whole. A field that was never set back keeps its text as read, also when it could not be
 // interpreted (a list without its final TAB, a level that is not 3, 4 or 5).
 
+#include "cards/CardOrigin.h"
 #include "cards/CardValues.h"
 #include "core/StoredText.h"
 
@@ -70,6 +71,9 @@ public:
     StoredText FormName;
     QString ProfilId;
     StoredText ProfilName;
+
+    // The six fields above from an origin an opener passes: ids as they are, names as new texts.
+    void SetOrigin(const CardOrigin &origin);
 
     // The template's field codes, each enclosed in TABs; test a block with ShowsBlock.
     QString FieldList;

@@ -15,10 +15,8 @@ RecordChoice ChoiceOf(const std::vector<EntryRow> &rows, const FolderScanResult 
     RecordChoice choice;
     choice.count = static_cast<int>(rows.size());
     choice.unreadable = scan.AllFailed();
-    if (rows.size() == 1) {
-        choice.soleId = TrimText(rows.front().id);
-        choice.soleName = rows.front().name;
-    }
+    if (rows.size() == 1)
+        choice.sole = NameIdPair{rows.front().name, TrimText(rows.front().id)};
     return choice;
 }
 
@@ -38,18 +36,15 @@ bool ScanCardChoices(CardChoices &choices)
     return !choices.firms.unreadable && !choices.templates.unreadable && !choices.profiles.unreadable;
 }
 
-bool ChooseRecord(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick, QString &id, QString &name)
+bool ChooseRecord(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick, NameIdPair &record)
 {
     if (choice.TakesSole(viewSwitch)) {
-        id = choice.soleId;
-        name = choice.soleName;
+        record = choice.sole;
         return true;
     }
-    QString pickedId;
-    QString pickedName;
-    if (!pick(id, pickedId, pickedName))
+    NameIdPair picked;
+    if (!pick(record.id, picked))
         return false;
-    id = pickedId;
-    name = pickedName;
+    record = picked;
     return true;
 }

@@ -5,6 +5,8 @@
 // on; with none or several the user picks from the list. The card list and the quick-start wizard read them once
 // when they open.
 
+#include "core/NameIdPair.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,8 +14,7 @@
 struct RecordChoice
 {
     int count = 0;           // live records with a name
-    QString soleId;          // the one record's id when count is 1, else empty
-    QString soleName;        // and its name
+    NameIdPair sole;         // the one record when count is 1, else empty
     bool unreadable = false; // files of the kind were found and none could be read
 
     // The record to take without asking: the view switch is off and there is exactly one.
@@ -31,10 +32,9 @@ struct CardChoices
 // unreadable is then set and its count 0); the caller shows the critical error for each such kind.
 bool ScanCardChoices(CardChoices &choices);
 
-// Opens a pick list with preselectId offered first: true when the user picked an entry, whose id and name then hold
-// it.
-using PickRecord = std::function<bool(const QString &preselectId, QString &id, QString &name)>;
+// Opens a pick list with preselectId offered first: true when the user picked an entry, which picked then holds.
+using PickRecord = std::function<bool(const QString &preselectId, NameIdPair &picked)>;
 
 // The record a new card is made of: the sole one when choice takes it, otherwise the one picked, with the present
-// choice (id) preselected. False when the pick was cancelled; id and name then keep the present choice.
-bool ChooseRecord(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick, QString &id, QString &name);
+// choice (record's id) preselected. False when the pick was cancelled; record then keeps the present choice.
+bool ChooseRecord(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick, NameIdPair &record);

@@ -5,7 +5,7 @@
 // empty. Formatting writes every field followed by TAB and turns a TAB, CR or LF inside a text into a space, so an
 // item stays the fields it was. A field's text is written back unchanged until it is set from items again.
 
-#include "dictionaries/NameIdPair.h"
+#include "core/NameIdPair.h"
 
 #include <QString>
 

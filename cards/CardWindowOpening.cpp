@@ -11,13 +11,12 @@
 namespace
 {
 
-template <class List> bool PickWith(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+template <class List> bool PickWith(QWidget *opener, const QString &preselectId, NameIdPair &picked)
 {
     List list;
     if (!PickFromList(opener, list, preselectId))
         return false;
-    id = list.SelectedId;
-    name = list.SelectedName;
+    picked = NameIdPair{list.SelectedName, list.SelectedId};
     return true;
 }
 
@@ -30,12 +29,7 @@ int CardOpeners::OpenCardEditor(QWidget *opener, const CardEditorInputs &inputs,
     TTarvolimiaCardEditForm editor;
     editor.CardEditMode = inputs.CardEditMode;
     editor.ViewOnly = inputs.ViewOnly;
-    editor.FirmId = inputs.FirmId;
-    editor.FirmName = inputs.FirmName;
-    editor.FormId = inputs.FormId;
-    editor.FormName = inputs.FormName;
-    editor.ProfilId = inputs.ProfilId;
-    editor.ProfilName = inputs.ProfilName;
+    editor.SetOrigin(inputs.Origin);
     editor.CardId = inputs.CardId;
     editor.CardName = inputs.CardName;
     const int result = ExecModal(opener, editor);
@@ -44,19 +38,19 @@ int CardOpeners::OpenCardEditor(QWidget *opener, const CardEditorInputs &inputs,
     return result;
 }
 
-bool CardOpeners::PickFirm(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+bool CardOpeners::PickFirm(QWidget *opener, const QString &preselectId, NameIdPair &picked)
 {
-    return PickWith<TTarvolimiaFirmForm>(opener, preselectId, id, name);
+    return PickWith<TTarvolimiaFirmForm>(opener, preselectId, picked);
 }
 
-bool CardOpeners::PickTemplate(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+bool CardOpeners::PickTemplate(QWidget *opener, const QString &preselectId, NameIdPair &picked)
 {
-    return PickWith<TTarvolimiaFormForm>(opener, preselectId, id, name);
+    return PickWith<TTarvolimiaFormForm>(opener, preselectId, picked);
 }
 
-bool CardOpeners::PickProfile(QWidget *opener, const QString &preselectId, QString &id, QString &name)
+bool CardOpeners::PickProfile(QWidget *opener, const QString &preselectId, NameIdPair &picked)
 {
-    return PickWith<TTarvolimiaProfilForm>(opener, preselectId, id, name);
+    return PickWith<TTarvolimiaProfilForm>(opener, preselectId, picked);
 }
 
 void CardOpeners::PrintSavedCard(QWidget *opener, const QString &cardId)

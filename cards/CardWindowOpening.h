@@ -4,6 +4,7 @@
 // template and profile lists to pick from (pick protocol). Each runs modally over opener, which is hidden meanwhile.
 
 #include "cards/CardChoices.h"
+#include "cards/CardOrigin.h"
 
 #include <QString>
 
@@ -14,13 +15,8 @@ struct CardEditorInputs
 {
     int CardEditMode = 0; // 0 create or correct, 2 print and close
     int ViewOnly = 0;
-    QString FirmId;
-    QString FirmName;
-    QString FormId;
-    QString FormName;
-    QString ProfilId;
-    QString ProfilName;
-    QString CardId; // empty for a new card
+    CardOrigin Origin; // a new card's; empty when a saved card is opened
+    QString CardId;    // empty for a new card
     QString CardName;
 };
 
@@ -35,10 +31,10 @@ public:
     // card's id after its save) and CardName.
     virtual int OpenCardEditor(QWidget *opener, const CardEditorInputs &inputs, QString &cardId, QString &cardName);
 
-    // The pick lists: true when the user picked an entry, whose id and name then hold it.
-    virtual bool PickFirm(QWidget *opener, const QString &preselectId, QString &id, QString &name);
-    virtual bool PickTemplate(QWidget *opener, const QString &preselectId, QString &id, QString &name);
-    virtual bool PickProfile(QWidget *opener, const QString &preselectId, QString &id, QString &name);
+    // The pick lists: true when the user picked an entry, which picked then holds.
+    virtual bool PickFirm(QWidget *opener, const QString &preselectId, NameIdPair &picked);
+    virtual bool PickTemplate(QWidget *opener, const QString &preselectId, NameIdPair &picked);
+    virtual bool PickProfile(QWidget *opener, const QString &preselectId, NameIdPair &picked);
 
     // The saved card cardId printed through the card editor in print mode, which loads it, shows it and closes
     // itself once it is printed.

@@ -1,6 +1,6 @@
 #include "cards/FieldCodes.h"
 
-#include "dictionaries/NameIdPair.h"
+#include "core/NameIdPair.h"
 
 namespace
 {

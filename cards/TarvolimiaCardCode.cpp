@@ -94,12 +94,7 @@ TTarvolimiaCardForm::~TTarvolimiaCardForm() = default;
 void TTarvolimiaCardForm::FormShow()
 {
     Choices = CardChoices();
-    ChosenFirmId.clear();
-    ChosenFirmName.clear();
-    ChosenTemplateId.clear();
-    ChosenTemplateName.clear();
-    ChosenProfileId.clear();
-    ChosenProfileName.clear();
+    Chosen = CardOrigin();
     BeginFormShow();
     Busy = true;
     TarvolimiaCardEdit1->clear();
@@ -221,8 +216,7 @@ const TTarvolimiaCardForm::CardEntry *TTarvolimiaCardForm::SelectedCard() const
 void TTarvolimiaCardForm::SetButtons()
 {
     const EntryRow *firm = FilterFirm();
-    ChosenFirmName = firm ? firm->name : QString();
-    ChosenFirmId = firm ? TrimText(firm->id) : QString();
+    Chosen.firm = firm ? NameIdPair{firm->name, TrimText(firm->id)} : NameIdPair();
     const bool hasSelection = SelectedCard() != nullptr;
     TarvolimiaCardAdd->SetEnabled(true);
     TarvolimiaCardCorect->SetEnabled(hasSelection);
@@ -275,29 +269,23 @@ void TTarvolimiaCardForm::TarvolimiaCardAddImageClick()
     if (!CheckRight(kRights.Create()))
         return;
     // A company selected in the filter is taken as it is; otherwise the only one, unless its list is to be shown.
-    if (ChosenFirmId.isEmpty() &&
+    if (Chosen.firm.id.isEmpty() &&
         !ChooseRecord(Choices.firms, AppSettings.FirmView, std::bind_front(&CardOpeners::PickFirm, &Openers, this),
-                      ChosenFirmId, ChosenFirmName)) {
+                      Chosen.firm)) {
         UpdateButtons();
         return;
     }
     // The last template and profile are offered first; a cancelled pick leaves them chosen.
     if (!ChooseRecord(Choices.templates, AppSettings.FormView,
-                      std::bind_front(&CardOpeners::PickTemplate, &Openers, this), ChosenTemplateId,
-                      ChosenTemplateName) ||
+                      std::bind_front(&CardOpeners::PickTemplate, &Openers, this), Chosen.form) ||
         !ChooseRecord(Choices.profiles, AppSettings.ProfilView,
-                      std::bind_front(&CardOpeners::PickProfile, &Openers, this), ChosenProfileId, ChosenProfileName)) {
+                      std::bind_front(&CardOpeners::PickProfile, &Openers, this), Chosen.profile)) {
         UpdateButtons();
         return;
     }
 
     CardEditorInputs inputs;
-    inputs.FirmId = ChosenFirmId;
-    inputs.FirmName = ChosenFirmName;
-    inputs.FormId = ChosenTemplateId;
-    inputs.FormName = ChosenTemplateName;
-    inputs.ProfilId = ChosenProfileId;
-    inputs.ProfilName = ChosenProfileName;
+    inputs.Origin = Chosen;
     QString cardId;
     QString cardName;
     if (Openers.OpenCardEditor(this, inputs, cardId, cardName) == 1) {

@@ -9,6 +9,7 @@
 
 #include "cards/CardChoices.h"
 #include "cards/CardFiles.h"
+#include "cards/CardOrigin.h"
 #include "cards/CardWindowOpening.h"
 #include "core/ui/ConventionDialog.h"
 
@@ -39,12 +40,7 @@ public:
 
     // The company selected in the filter (empty for "Wszystkie firmy"), and while a card is made the one chosen for
     // it; the template and profile chosen for the last card made while the window is open.
-    QString ChosenFirmId;
-    QString ChosenFirmName;
-    QString ChosenTemplateId;
-    QString ChosenTemplateName;
-    QString ChosenProfileId;
-    QString ChosenProfileName;
+    CardOrigin Chosen;
 
     QLabel *TarvolimiaCardImage1;
     QFrame *TarvolimiaCardBevel1;

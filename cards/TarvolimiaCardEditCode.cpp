@@ -115,6 +115,21 @@ TTarvolimiaCardEditForm::TTarvolimiaCardEditForm()
     ArrangeControls();
 }
 
+CardOrigin TTarvolimiaCardEditForm::Origin() const
+{
+    return CardOrigin{{FirmName, FirmId}, {FormName, FormId}, {ProfilName, ProfilId}};
+}
+
+void TTarvolimiaCardEditForm::SetOrigin(const CardOrigin &origin)
+{
+    FirmId = origin.firm.id;
+    FirmName = origin.firm.name;
+    FormId = origin.form.id;
+    FormName = origin.form.name;
+    ProfilId = origin.profile.id;
+    ProfilName = origin.profile.name;
+}
+
 void TTarvolimiaCardEditForm::FormShow()
 {
     MouseX = 0;
@@ -126,12 +141,7 @@ void TTarvolimiaCardEditForm::FormShow()
         FieldList.clear();
     m_card = Card();
     m_card.CardId = CardId;
-    m_card.FirmId = FirmId;
-    m_card.FirmName.SetText(FirmName);
-    m_card.FormId = FormId;
-    m_card.FormName.SetText(FormName);
-    m_card.ProfilId = ProfilId;
-    m_card.ProfilName.SetText(ProfilName);
+    m_card.SetOrigin(Origin());
     m_card.FieldList = FieldList;
     m_card.StartNew(Today());
     m_layout = CardLayout();

@@ -10,6 +10,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardLayout.h"
+#include "cards/CardOrigin.h"
 #include "core/ui/ConventionDialog.h"
 #include "platform/ui/FontMeasurer.h"
 
@@ -33,6 +34,7 @@ public:
 
     int CardEditMode = 0;
     int ViewOnly = 0;
+    // A new card's origin; empty when a saved card is opened, which reads its own from its file.
     QString FirmId;
     QString FirmName;
     QString FormId;
@@ -45,6 +47,10 @@ public:
     int MouseY = 0;
     bool MouseOverCard = false;
     QString FieldList; // each code enclosed in TABs; the blocks a preview shows
+
+    // The six origin fields as one value.
+    CardOrigin Origin() const;
+    void SetOrigin(const CardOrigin &origin);
 
     // The hit map of the last drawing.
     const std::vector<FieldMapRecord> &FieldMap() const { return m_layout.fieldMap; }

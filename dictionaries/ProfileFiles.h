@@ -6,8 +6,8 @@
 // wizard read them. The profile list scans and deletes profiles through the dictionary entry layer
 // (Dictionary::Profiles), as every other list.
 
+#include "core/NameIdPair.h"
 #include "core/StoredText.h"
-#include "dictionaries/NameIdPair.h"
 
 #include <QString>
 

@@ -138,9 +138,9 @@ void TTarvolimiaStartForm::FormShow()
     BeginFormShow();
     Step = 0;
     Choices = CardChoices();
-    for (QString *text : {&ChosenFirmId, &ChosenFirmName, &ChosenTemplateId, &ChosenTemplateName, &ChosenProfileId,
-                          &ChosenProfileName, &CreatedCardId, &CreatedCardName})
-        text->clear();
+    Chosen = CardOrigin();
+    CreatedCardId.clear();
+    CreatedCardName.clear();
     SetHelpAndInfoTexts();
     for (StepPanel &step : Panels)
         step.choice->clear();
@@ -186,9 +186,9 @@ void TTarvolimiaStartForm::ShowStep()
 
 void TTarvolimiaStartForm::SetButtons()
 {
-    Panels[0].next->SetEnabled(!ChosenFirmId.isEmpty());
-    Panels[1].next->SetEnabled(!ChosenTemplateId.isEmpty());
-    Panels[2].next->SetEnabled(!ChosenProfileId.isEmpty());
+    Panels[0].next->SetEnabled(!Chosen.firm.id.isEmpty());
+    Panels[1].next->SetEnabled(!Chosen.form.id.isEmpty());
+    Panels[2].next->SetEnabled(!Chosen.profile.id.isEmpty());
     TarvolimiaStartPrint->SetEnabled(!CreatedCardId.isEmpty());
     for (StepPanel &step : Panels) {
         step.act->SetEnabled(true);
@@ -216,32 +216,32 @@ void TTarvolimiaStartForm::TarvolimiaStartBackImageClick()
     UpdateButtons();
 }
 
-void TTarvolimiaStartForm::Choose(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick, QString &id,
-                                  QString &name, QLineEdit *shownIn)
+void TTarvolimiaStartForm::Choose(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick,
+                                  NameIdPair &record, QLineEdit *shownIn)
 {
     ResetLabelFonts();
     // A cancelled pick keeps the previous choice and its name in the edit.
-    if (ChooseRecord(choice, viewSwitch, pick, id, name))
-        shownIn->setText(name);
+    if (ChooseRecord(choice, viewSwitch, pick, record))
+        shownIn->setText(record.name);
     UpdateButtons();
 }
 
 void TTarvolimiaStartForm::TarvolimiaStartFirmImageClick()
 {
-    Choose(Choices.firms, AppSettings.FirmView, std::bind_front(&CardOpeners::PickFirm, &Openers, this), ChosenFirmId,
-           ChosenFirmName, Panels[0].choice);
+    Choose(Choices.firms, AppSettings.FirmView, std::bind_front(&CardOpeners::PickFirm, &Openers, this), Chosen.firm,
+           Panels[0].choice);
 }
 
 void TTarvolimiaStartForm::TarvolimiaStartFormImageClick()
 {
     Choose(Choices.templates, AppSettings.FormView, std::bind_front(&CardOpeners::PickTemplate, &Openers, this),
-           ChosenTemplateId, ChosenTemplateName, Panels[1].choice);
+           Chosen.form, Panels[1].choice);
 }
 
 void TTarvolimiaStartForm::TarvolimiaStartProfilImageClick()
 {
     Choose(Choices.profiles, AppSettings.ProfilView, std::bind_front(&CardOpeners::PickProfile, &Openers, this),
-           ChosenProfileId, ChosenProfileName, Panels[2].choice);
+           Chosen.profile, Panels[2].choice);
 }
 
 void TTarvolimiaStartForm::TarvolimiaStartCardImageClick()
@@ -251,12 +251,7 @@ void TTarvolimiaStartForm::TarvolimiaStartCardImageClick()
     QString cardId;
     QString cardName;
     if (CreatedCardId.isEmpty()) {
-        inputs.FirmId = ChosenFirmId;
-        inputs.FirmName = ChosenFirmName;
-        inputs.FormId = ChosenTemplateId;
-        inputs.FormName = ChosenTemplateName;
-        inputs.ProfilId = ChosenProfileId;
-        inputs.ProfilName = ChosenProfileName;
+        inputs.Origin = Chosen;
         // Only a card that was written has an id; without one there is nothing to correct or print.
         if (Openers.OpenCardEditor(this, inputs, cardId, cardName) == 1 && !cardId.isEmpty()) {
             CreatedCardId = cardId;

@@ -8,6 +8,7 @@
 // The pick lists and the card editor are opened through the given CardOpeners.
 
 #include "cards/CardChoices.h"
+#include "cards/CardOrigin.h"
 #include "cards/CardWindowOpening.h"
 #include "core/ui/ConventionDialog.h"
 
@@ -40,12 +41,7 @@ public:
     int Step = 0;
 
     // The choices of steps 1 to 3, and the card made in step 4 (empty until its first save).
-    QString ChosenFirmId;
-    QString ChosenFirmName;
-    QString ChosenTemplateId;
-    QString ChosenTemplateName;
-    QString ChosenProfileId;
-    QString ChosenProfileName;
+    CardOrigin Chosen;
     QString CreatedCardId;
     QString CreatedCardName;
 
@@ -90,8 +86,8 @@ private:
     void TarvolimiaStartBackImageClick();
     void TarvolimiaStartClose1ImageClick();
 
-    // Steps 1 to 3: the sole record or the one picked into id and name, the name shown in shownIn.
-    void Choose(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick, QString &id, QString &name,
+    // Steps 1 to 3: the sole record or the one picked into record, its name shown in shownIn.
+    void Choose(const RecordChoice &choice, quint8 viewSwitch, const PickRecord &pick, NameIdPair &record,
                 QLineEdit *shownIn);
     void ShowCreatedCard();
 

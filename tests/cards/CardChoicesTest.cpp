@@ -122,8 +122,8 @@ TEST_F(CardChoicesTest, TheSoleRecordIsTheOnlyLiveOneWithAName)
             const RecordChoice &choice = choices.*kind.choice;
             EXPECT_EQ(choice.count, c.count);
             EXPECT_EQ(choice.unreadable, c.unreadable);
-            EXPECT_EQ(choice.soleName, c.sole ? QString::fromUtf8(c.sole) : QString());
-            EXPECT_EQ(choice.soleId, c.sole ? soleId : QString());
+            EXPECT_EQ(choice.sole.name, c.sole ? QString::fromUtf8(c.sole) : QString());
+            EXPECT_EQ(choice.sole.id, c.sole ? soleId : QString());
             // The other kinds are empty folders: nothing to take, nothing unreadable.
             for (const Kind &other : kKinds) {
                 if (&other != &kind) {

@@ -129,7 +129,7 @@ protected:
     static std::function<int(const CardEditorInputs &, QString &, QString &)> SavingEditor(const QString &name)
     {
         return [name](const CardEditorInputs &inputs, QString &cardId, QString &) {
-            cardId = NewCard(name, inputs.FirmId);
+            cardId = NewCard(name, inputs.Origin.firm.id);
             return 1;
         };
     }
@@ -154,13 +154,13 @@ TEST_F(CardListTest, CardsAreListedByNameAndFilteredByCompany)
         EXPECT_EQ(Items(form), (QStringList{"Kasjer", "Łącznik", "Spawacz", "ślusarz", "Żaglarz"}));
         EXPECT_EQ(Selected(form), QStringLiteral("Kasjer"));
         EXPECT_EQ(ButtonStates(form), QStringLiteral("ACD-Z")) << "Usuń stays grey while its switch is off";
-        EXPECT_EQ(form.ChosenFirmId, QString());
+        EXPECT_EQ(form.Chosen.firm.id, QString());
 
         ChooseCompany(form, QStringLiteral("Huta Szkła"));
         EXPECT_EQ(Items(form), (QStringList{"Spawacz", "ślusarz", "Żaglarz"}));
         EXPECT_EQ(Selected(form), QStringLiteral("Spawacz"));
-        EXPECT_EQ(form.ChosenFirmId, huta);
-        EXPECT_EQ(form.ChosenFirmName, QStringLiteral("Huta Szkła"));
+        EXPECT_EQ(form.Chosen.firm.id, huta);
+        EXPECT_EQ(form.Chosen.firm.name, QStringLiteral("Huta Szkła"));
 
         // A phrase that matches nothing leaves nothing to correct, print or delete.
         TypePhrase(form, QStringLiteral("kasjer"));
@@ -176,7 +176,7 @@ TEST_F(CardListTest, CardsAreListedByNameAndFilteredByCompany)
         EXPECT_EQ(Items(form), QStringList{"Kasjer"});
         ChooseCompany(form, QStringLiteral("Wszystkie firmy"));
         EXPECT_EQ(Items(form).size(), 5);
-        EXPECT_EQ(form.ChosenFirmId, QString());
+        EXPECT_EQ(form.Chosen.firm.id, QString());
     });
 }
 
@@ -223,7 +223,7 @@ TEST_F(CardListTest, FilteringWithoutAnyCardLeavesTheWindowResponsive)
         // Every filtering ends its busy state, so the company change is still handled and empties the phrase.
         ChooseCompany(form, QStringLiteral("Bank"));
         EXPECT_EQ(form.TarvolimiaCardEdit3->text(), QString());
-        EXPECT_EQ(form.ChosenFirmName, QStringLiteral("Bank"));
+        EXPECT_EQ(form.Chosen.firm.name, QStringLiteral("Bank"));
         EXPECT_EQ(ButtonStates(form), QStringLiteral("A---Z"));
     });
 }
@@ -292,14 +292,15 @@ TEST_F(CardListTest, CreateAsksOnlyForWhatIsNotAlreadyChosen)
         EXPECT_EQ(in.CardId, QString());
         EXPECT_EQ(in.CardName, QString());
         const bool firmPicked = std::count(asked.begin(), asked.end(), "firm") > 0;
-        EXPECT_EQ(in.FirmId, firmPicked ? QStringLiteral("pickedfirm") : firm);
-        EXPECT_EQ(in.FirmName, firmPicked ? QStringLiteral("Wybrany firm") : QStringLiteral("Huta"));
+        EXPECT_EQ(in.Origin.firm.id, firmPicked ? QStringLiteral("pickedfirm") : firm);
+        EXPECT_EQ(in.Origin.firm.name, firmPicked ? QStringLiteral("Wybrany firm") : QStringLiteral("Huta"));
         const bool formPicked = std::count(asked.begin(), asked.end(), "form") > 0;
-        EXPECT_EQ(in.FormId, formPicked ? QStringLiteral("pickedform") : form1);
-        EXPECT_EQ(in.FormName, formPicked ? QStringLiteral("Wybrany form") : QStringLiteral("Pełny"));
+        EXPECT_EQ(in.Origin.form.id, formPicked ? QStringLiteral("pickedform") : form1);
+        EXPECT_EQ(in.Origin.form.name, formPicked ? QStringLiteral("Wybrany form") : QStringLiteral("Pełny"));
         const bool profilePicked = std::count(asked.begin(), asked.end(), "profil") > 0;
-        EXPECT_EQ(in.ProfilId, profilePicked ? QStringLiteral("pickedprofil") : profile);
-        EXPECT_EQ(in.ProfilName, profilePicked ? QStringLiteral("Wybrany profil") : QStringLiteral("Kierownik"));
+        EXPECT_EQ(in.Origin.profile.id, profilePicked ? QStringLiteral("pickedprofil") : profile);
+        EXPECT_EQ(in.Origin.profile.name,
+                  profilePicked ? QStringLiteral("Wybrany profil") : QStringLiteral("Kierownik"));
     }
 }
 
@@ -324,8 +325,8 @@ TEST_F(CardListTest, ACancelledPickAbandonsTheCardButKeepsWhatWasChosen)
     Run(list, [&](TestCardList &form) {
         ClickChild(form, QStringLiteral("TarvolimiaCardAddLabel"));
         EXPECT_TRUE(list.editorCalls.empty());
-        EXPECT_EQ(form.ChosenFirmId, QString()) << "the company follows the filter again";
-        EXPECT_EQ(form.ChosenTemplateId, QStringLiteral("id2"));
+        EXPECT_EQ(form.Chosen.firm.id, QString()) << "the company follows the filter again";
+        EXPECT_EQ(form.Chosen.form.id, QStringLiteral("id2"));
         ClickChild(form, QStringLiteral("TarvolimiaCardAddLabel"));
     });
     ASSERT_EQ(list.picks.size(), 6u);
@@ -335,9 +336,9 @@ TEST_F(CardListTest, ACancelledPickAbandonsTheCardButKeepsWhatWasChosen)
     EXPECT_EQ(list.picks[4].kind, "form");
     EXPECT_EQ(list.picks[4].preselectId, QStringLiteral("id2")) << "the template of the abandoned attempt is offered";
     ASSERT_EQ(list.editorCalls.size(), 1u);
-    EXPECT_EQ(list.editorCalls[0].FirmId, QStringLiteral("id4"));
-    EXPECT_EQ(list.editorCalls[0].FormId, QStringLiteral("id5"));
-    EXPECT_EQ(list.editorCalls[0].ProfilId, QStringLiteral("id6"));
+    EXPECT_EQ(list.editorCalls[0].Origin.firm.id, QStringLiteral("id4"));
+    EXPECT_EQ(list.editorCalls[0].Origin.form.id, QStringLiteral("id5"));
+    EXPECT_EQ(list.editorCalls[0].Origin.profile.id, QStringLiteral("id6"));
 }
 
 TEST_F(CardListTest, ANewCardIsSelectedOnlyWhenItIsListed)
@@ -387,7 +388,8 @@ TEST_F(CardListTest, CorrectAndPrintOpenTheEditorOnTheSelectedCardAndReselectIts
     ASSERT_EQ(list.editorCalls.size(), 2u);
     for (const CardEditorInputs &in : list.editorCalls) {
         EXPECT_EQ(in.CardId, id);
-        EXPECT_EQ(in.FirmId + in.FirmName + in.FormId + in.FormName + in.ProfilId + in.ProfilName + in.CardName,
+        EXPECT_EQ(in.Origin.firm.id + in.Origin.firm.name + in.Origin.form.id + in.Origin.form.name +
+                      in.Origin.profile.id + in.Origin.profile.name + in.CardName,
                   QString());
     }
     EXPECT_EQ(list.editorCalls[0].CardEditMode, 0);

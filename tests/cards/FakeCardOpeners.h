@@ -48,29 +48,28 @@ public:
         cardName = inputs.CardName;
         return editor(inputs, cardId, cardName);
     }
-    bool PickFirm(QWidget *opener, const QString &preselectId, QString &id, QString &name) override
+    bool PickFirm(QWidget *opener, const QString &preselectId, NameIdPair &picked) override
     {
-        return Picked("firm", preselectId, id, name,
-                      [&] { return CardOpeners::PickFirm(opener, preselectId, id, name); });
+        return Picked("firm", preselectId, picked, [&] { return CardOpeners::PickFirm(opener, preselectId, picked); });
     }
-    bool PickTemplate(QWidget *opener, const QString &preselectId, QString &id, QString &name) override
+    bool PickTemplate(QWidget *opener, const QString &preselectId, NameIdPair &picked) override
     {
-        return Picked("form", preselectId, id, name,
-                      [&] { return CardOpeners::PickTemplate(opener, preselectId, id, name); });
+        return Picked("form", preselectId, picked,
+                      [&] { return CardOpeners::PickTemplate(opener, preselectId, picked); });
     }
-    bool PickProfile(QWidget *opener, const QString &preselectId, QString &id, QString &name) override
+    bool PickProfile(QWidget *opener, const QString &preselectId, NameIdPair &picked) override
     {
-        return Picked("profil", preselectId, id, name,
-                      [&] { return CardOpeners::PickProfile(opener, preselectId, id, name); });
+        return Picked("profil", preselectId, picked,
+                      [&] { return CardOpeners::PickProfile(opener, preselectId, picked); });
     }
 
 private:
-    bool Picked(const std::string &kind, const QString &preselectId, QString &id, QString &name,
+    bool Picked(const std::string &kind, const QString &preselectId, NameIdPair &picked,
                 const std::function<bool()> &real)
     {
         picks.push_back({kind, preselectId});
         if (realPicks)
             return real();
-        return pickAnswer(kind, id, name);
+        return pickAnswer(kind, picked.id, picked.name);
     }
 };

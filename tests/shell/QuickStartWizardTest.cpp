@@ -192,11 +192,11 @@ TEST_F(QuickStartWizardTest, TheOnlyRecordsAreTakenAtOnceAndTheStepsKeepTheirCho
         EXPECT_TRUE(Enabled(form, QStringLiteral("Next2")));
     });
     EXPECT_TRUE(wizard.picks.empty()) << "no list opens for the only record of its kind";
-    EXPECT_EQ(wizard.ChosenFirmId, firm);
-    EXPECT_EQ(wizard.ChosenTemplateId, form1);
-    EXPECT_EQ(wizard.ChosenTemplateName, QStringLiteral("Pełny"));
-    EXPECT_EQ(wizard.ChosenProfileId, profile);
-    EXPECT_EQ(wizard.ChosenProfileName, QStringLiteral("Kierownik"));
+    EXPECT_EQ(wizard.Chosen.firm.id, firm);
+    EXPECT_EQ(wizard.Chosen.form.id, form1);
+    EXPECT_EQ(wizard.Chosen.form.name, QStringLiteral("Pełny"));
+    EXPECT_EQ(wizard.Chosen.profile.id, profile);
+    EXPECT_EQ(wizard.Chosen.profile.name, QStringLiteral("Kierownik"));
 }
 
 TEST_F(QuickStartWizardTest, EachChoiceOpensItsListUnlessItsOnlyRecordIsTaken)
@@ -240,9 +240,9 @@ TEST_F(QuickStartWizardTest, EachChoiceOpensItsListUnlessItsOnlyRecordIsTaken)
         TestWizard wizard;
         Run(wizard, [](TestWizard &form) { ChooseAll(form); });
         EXPECT_EQ(wizard.PickedKinds(), c.asked);
-        for (const auto &[kind, id, name] : {std::tuple{"firm", wizard.ChosenFirmId, wizard.ChosenFirmName},
-                                             {"form", wizard.ChosenTemplateId, wizard.ChosenTemplateName},
-                                             {"profil", wizard.ChosenProfileId, wizard.ChosenProfileName}}) {
+        for (const auto &[kind, id, name] : {std::tuple{"firm", wizard.Chosen.firm.id, wizard.Chosen.firm.name},
+                                             {"form", wizard.Chosen.form.id, wizard.Chosen.form.name},
+                                             {"profil", wizard.Chosen.profile.id, wizard.Chosen.profile.name}}) {
             SCOPED_TRACE(kind);
             const bool asked = std::find(c.asked.begin(), c.asked.end(), kind) != c.asked.end();
             EXPECT_EQ(id.startsWith(QStringLiteral("picked")), asked);
@@ -275,8 +275,8 @@ TEST_F(QuickStartWizardTest, APickOffersThePresentChoiceAndACancelledPickKeepsIt
     ASSERT_EQ(wizard.picks.size(), 2u);
     EXPECT_EQ(wizard.picks[0].preselectId, QString());
     EXPECT_EQ(wizard.picks[1].preselectId, QStringLiteral("f1"));
-    EXPECT_EQ(wizard.ChosenFirmId, QStringLiteral("f1"));
-    EXPECT_EQ(wizard.ChosenFirmName, QStringLiteral("Bank"));
+    EXPECT_EQ(wizard.Chosen.firm.id, QStringLiteral("f1"));
+    EXPECT_EQ(wizard.Chosen.firm.name, QStringLiteral("Bank"));
 }
 
 TEST_F(QuickStartWizardTest, WithNoCompanyTheListStillOpensAndACompanyMadeThereIsPicked)
@@ -308,8 +308,8 @@ TEST_F(QuickStartWizardTest, WithNoCompanyTheListStillOpensAndACompanyMadeThereI
     std::vector<EntryRow> rows;
     ScanCompanies(rows);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(wizard.ChosenFirmId, rows.front().id.trimmed());
-    EXPECT_EQ(wizard.ChosenFirmName, QStringLiteral("Nowa firma"));
+    EXPECT_EQ(wizard.Chosen.firm.id, rows.front().id.trimmed());
+    EXPECT_EQ(wizard.Chosen.firm.name, QStringLiteral("Nowa firma"));
 }
 
 TEST_F(QuickStartWizardTest, TheCardIsCreatedOnceAndThenCorrectedWhateverIsChosenLater)
@@ -353,12 +353,12 @@ TEST_F(QuickStartWizardTest, TheCardIsCreatedOnceAndThenCorrectedWhateverIsChose
     const CardEditorInputs &create = wizard.editorCalls[0];
     EXPECT_EQ(create.CardEditMode, 0);
     EXPECT_EQ(create.ViewOnly, 0);
-    EXPECT_EQ(create.FirmId, firm);
-    EXPECT_EQ(create.FirmName, QStringLiteral("Huta"));
-    EXPECT_EQ(create.FormId, form1);
-    EXPECT_EQ(create.FormName, QStringLiteral("Pełny"));
-    EXPECT_EQ(create.ProfilId, profile);
-    EXPECT_EQ(create.ProfilName, QStringLiteral("Kierownik"));
+    EXPECT_EQ(create.Origin.firm.id, firm);
+    EXPECT_EQ(create.Origin.firm.name, QStringLiteral("Huta"));
+    EXPECT_EQ(create.Origin.form.id, form1);
+    EXPECT_EQ(create.Origin.form.name, QStringLiteral("Pełny"));
+    EXPECT_EQ(create.Origin.profile.id, profile);
+    EXPECT_EQ(create.Origin.profile.name, QStringLiteral("Kierownik"));
     EXPECT_EQ(create.CardId, QString());
     EXPECT_EQ(create.CardName, QString());
     for (std::size_t i = 1; i < wizard.editorCalls.size(); ++i) {
@@ -366,8 +366,9 @@ TEST_F(QuickStartWizardTest, TheCardIsCreatedOnceAndThenCorrectedWhateverIsChose
         const CardEditorInputs &correct = wizard.editorCalls[i];
         EXPECT_EQ(correct.CardEditMode, 0);
         EXPECT_EQ(correct.ViewOnly, 0);
-        for (const QString &field : {correct.FirmId, correct.FirmName, correct.FormId, correct.FormName,
-                                     correct.ProfilId, correct.ProfilName, correct.CardName})
+        for (const QString &field :
+             {correct.Origin.firm.id, correct.Origin.firm.name, correct.Origin.form.id, correct.Origin.form.name,
+              correct.Origin.profile.id, correct.Origin.profile.name, correct.CardName})
             EXPECT_EQ(field, QString());
         EXPECT_EQ(correct.CardId, QStringLiteral("c0ffee"));
     }
@@ -452,8 +453,9 @@ TEST_F(QuickStartWizardTest, CreatingAsksForNoRightAndPrintingForItsOwn)
             EXPECT_EQ(print.CardEditMode, 2);
             EXPECT_EQ(print.ViewOnly, 1);
             EXPECT_EQ(print.CardId, QStringLiteral("c0ffee"));
-            for (const QString &field : {print.FirmId, print.FirmName, print.FormId, print.FormName, print.ProfilId,
-                                         print.ProfilName, print.CardName})
+            for (const QString &field :
+                 {print.Origin.firm.id, print.Origin.firm.name, print.Origin.form.id, print.Origin.form.name,
+                  print.Origin.profile.id, print.Origin.profile.name, print.CardName})
                 EXPECT_EQ(field, QString());
         }
     }

@@ -1,4 +1,4 @@
-#include "dictionaries/NameIdPair.h"
+#include "core/NameIdPair.h"
 
 QStringList SplitTabFields(const QString &text)
 {
