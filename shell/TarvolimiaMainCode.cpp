@@ -7,15 +7,12 @@
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "core/RecordFiles.h"
-#include "core/UserFiles.h"
 #include "core/ui/CommonDialogs.h"
 #include "core/ui/ImageButton.h"
 #include "core/ui/ProgressWindow.h"
 #include "core/ui/StartTimer.h"
 #include "core/ui/WindowColouring.h"
 #include "core/ui/WindowOpening.h"
-#include "dictionaries/DefaultWriters.h"
-#include "dictionaries/DictionaryEntries.h"
 #include "dictionaries/TarvolimiaLibraryCode.h"
 #include "dictionaries/TarvolimiaProfilCode.h"
 #include "platform/System.h"
@@ -39,8 +36,7 @@
 #include <QShowEvent>
 #include <QUrl>
 
-#include <algorithm>
-#include <vector>
+#include <utility>
 
 namespace
 {
@@ -309,64 +305,47 @@ void TTarvolimiaMainForm::ResetLabelFonts()
 void TTarvolimiaMainForm::TarvolimiaMainStartTimerTimer()
 {
     TarvolimiaMainStartTimer->stop();
-
-    const bool startedByLauncher = CheckStartFile();
-    // A start file is good for one start only, whatever the check said.
-    if (!QFile::remove(StartFilePath()))
-        QDir().rmdir(StartFilePath());
-    if (!startedByLauncher) {
-        ShowWarning(this, QStringLiteral("Niewłaściwe uruchomienie programu. Program powinien być uruchamiany "
-                                         "poprzez inicjalizator. Działanie programu zostaje wstrzymane."));
+    StartupSequence sequence(*this, StartupSequenceSettings::Configured());
+    if (sequence.Run() != StartupOutcome::LoggedIn)
         close();
-        return;
-    }
-
-    // A fresh installation gets its first administrator here; a user folder that has users but lost its
-    // administrator has been tampered with and is refused below.
-    // A failed write shows as the missing administrator just below.
-    if (NoUserFiles())
-        (void)CreateAdminAccount(DefaultAdminPassword());
-    if (!AdminAccountExists()) {
-        ShowWarning(this, QStringLiteral("Nastąpiła ingerencja w strukturę danych. Należy program odinstalować, a "
-                                         "następnie ponownie zainstalować. Działanie programu zostaje wstrzymane."));
-        close();
-        return;
-    }
-
-    {
-        TTarvolimiaLoginForm login;
-        if (ExecModal(this, login) != 1) {
-            ShowInformation(this, QStringLiteral("Zrezygnowano z logowania. Praca programu zostaje wstrzymana."));
-            close();
-            return;
-        }
-        CurrentUser = LoggedInUser{login.FirstName, login.Surname, login.Identifier, login.Password, login.UserId};
-        IsAdministrator = LowerAscii(CurrentUser.Identifier) == QStringView(kAdministratorIdentifier);
-    }
-
-    LayoutMenus();
-    FillEmptyDictionaries();
 }
 
-void TTarvolimiaMainForm::FillEmptyDictionaries()
+void TTarvolimiaMainForm::ShowWrongStart()
 {
-    const std::vector<DefaultDictionaryFill> &fills = DefaultDictionaryFills();
-    const auto isEmpty = [](const DefaultDictionaryFill &fill) {
-        return IsFolderEmpty(DictionaryFolder(fill.dictionary));
-    };
-    if (std::none_of(fills.begin(), fills.end(), isEmpty))
-        return;
+    ShowWarning(this, QStringLiteral("Niewłaściwe uruchomienie programu. Program powinien być uruchamiany poprzez "
+                                     "inicjalizator. Działanie programu zostaje wstrzymane."));
+}
 
+void TTarvolimiaMainForm::ShowInterference()
+{
+    ShowWarning(this, QStringLiteral("Nastąpiła ingerencja w strukturę danych. Należy program odinstalować, a "
+                                     "następnie ponownie zainstalować. Działanie programu zostaje wstrzymane."));
+}
+
+bool TTarvolimiaMainForm::Login(LoggedInUser &user)
+{
+    TTarvolimiaLoginForm login;
+    if (ExecModal(this, login) != 1)
+        return false;
+    user = LoggedInUser{login.FirstName, login.Surname, login.Identifier, login.Password, login.UserId};
+    return true;
+}
+
+void TTarvolimiaMainForm::ShowLoginCancelled()
+{
+    ShowInformation(this, QStringLiteral("Zrezygnowano z logowania. Praca programu zostaje wstrzymana."));
+}
+
+void TTarvolimiaMainForm::ShowLoggedInUser()
+{
+    // The Setup entry is the administrator's.
+    LayoutMenus();
+}
+
+void TTarvolimiaMainForm::ShowCreatingDictionaries(const std::function<void()> &create)
+{
     ProgressWindow progress(this, QStringLiteral("Trwa tworzenie słowników. Proszę czekać ..."));
-    for (const DefaultDictionaryFill &fill : fills) {
-        if (!isEmpty(fill))
-            continue;
-        // A failed writer leaves its folder non-empty, so the next start does not try again; nothing to report.
-        for (const auto writer : fill.writers)
-            (void)writer(DictionaryFolder(fill.dictionary));
-    }
-    // Neither is a failed sync: what did not reach the disk is what a crash during the fill would have lost.
-    (void)SyncDefaultDictionaries();
+    create();
 }
 
 bool TTarvolimiaMainForm::RunGuarded(int rightCode, const std::function<void()> &open)

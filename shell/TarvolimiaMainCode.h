@@ -1,10 +1,11 @@
 #pragma once
 
 // The main window: the one window that lives for the whole run. It finds and prepares the program's folders and
-// settings, shows the main-menu and more-options panels, runs the start-up sequence from its start timer, and
-// carries out the menu entries.
+// settings, shows the main-menu and more-options panels, and carries out the menu entries. The start-up sequence
+// (StartupSequence) runs from its start timer and shows its dialogs over it.
 
 #include "platform/HttpClient.h"
+#include "shell/StartupSequence.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,7 +25,7 @@ struct MainFormFolders
     static MainFormFolders FromSystem();
 };
 
-class TTarvolimiaMainForm : public QWidget
+class TTarvolimiaMainForm : public QWidget, public StartupSequenceWindows
 {
     Q_OBJECT
 
@@ -62,7 +63,7 @@ public:
     ImageButton *TarvolimiaMainMoreMenuAbout;
     ImageButton *TarvolimiaMainMoreMenuExit;
 
-    // The start-up sequence; runs once, from the start timer.
+    // Runs the start-up sequence once, from the start timer; the window closes when the sequence ends the program.
     void TarvolimiaMainStartTimerTimer();
 
 protected:
@@ -78,8 +79,14 @@ private:
     ImageButton *AddEntry(QWidget *panel, const QString &name, const QString &picture, const QString &caption);
     static void LayoutPanel(QWidget *panel, const QList<ImageButton *> &entries);
     void EmptyScratchFolder() const;
-    // Fills every empty dictionary folder with its built-in contents, under the progress window.
-    void FillEmptyDictionaries();
+
+    // What the start-up sequence shows, over this window.
+    void ShowWrongStart() override;
+    void ShowInterference() override;
+    bool Login(LoggedInUser &user) override;
+    void ShowLoginCancelled() override;
+    void ShowLoggedInUser() override;
+    void ShowCreatingDictionaries(const std::function<void()> &create) override;
 
     // The menu entries, each shared by the entry's picture and label; an entry acts only while enabled.
     void TarvolimiaMainMainMenuHelpImageClick();
@@ -111,8 +118,7 @@ private:
     // client's time-out at the latest.
     bool HelpServerProbe();
 
-    // What each entry opens; virtual so tests can see which one an entry reached. A hook that opens nothing yet
-    // stands for a window still to come.
+    // What each entry opens, after its right test passed; virtual so tests can see which one an entry reached.
     virtual void OpenHelpPage(const QString &page);
     virtual void OpenQuickStart();
     virtual void OpenCardList();

@@ -1,3 +1,5 @@
+#include "shell/StartupSequence.h"
+
 #include "shell/TarvolimiaMainCode.h"
 
 #include "core/Helpers.h"
@@ -24,8 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -299,6 +306,169 @@ TEST_F(StartupSequenceTest, FirstStartWritesTheAdministratorAndEveryDefaultOnce)
     EXPECT_EQ(progress.shown, 0);
     EXPECT_EQ(FileCount(Dictionary::Tasks), 301 + 1241);
     EXPECT_EQ(QDir(UserFolder()).entryList(QDir::Files).size(), users) << "no second administrator";
+}
+
+// Records what the sequence shows, in order; the login answers with loginAs, or is cancelled without one.
+class FakeStartupWindows : public StartupSequenceWindows
+{
+public:
+    void ShowWrongStart() override { shown << QStringLiteral("wrong start"); }
+    void ShowInterference() override { shown << QStringLiteral("interference"); }
+    bool Login(LoggedInUser &user) override
+    {
+        shown << QStringLiteral("login");
+        if (!loginAs)
+            return false;
+        user = *loginAs;
+        return true;
+    }
+    void ShowLoginCancelled() override { shown << QStringLiteral("login cancelled"); }
+    void ShowLoggedInUser() override
+    {
+        shown << QStringLiteral("logged in");
+        administratorWhenShown = IsAdministrator;
+        identifierWhenShown = CurrentUser.Identifier;
+    }
+    void ShowCreatingDictionaries(const std::function<void()> &create) override
+    {
+        shown << QStringLiteral("creating");
+        creating = true;
+        create();
+        creating = false;
+        shown << QStringLiteral("created");
+    }
+
+    QStringList shown;
+    std::optional<LoggedInUser> loginAs;
+    bool creating = false;
+    bool administratorWhenShown = false;
+    QString identifierWhenShown;
+};
+
+// The sequence alone, with the dictionary writers replaced by a note of which folder would be filled.
+class StartupSequenceWithoutWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreateDataFolderTree();
+        settings.adminPassword = QStringLiteral("tajne");
+        settings.fillDictionary = [this](Dictionary dictionary, const QString &folder) {
+            EXPECT_TRUE(windows.creating) << "dictionaries are written under the progress window";
+            filled.emplace_back(dictionary, folder);
+        };
+    }
+
+    StartupOutcome Run()
+    {
+        StartupSequence sequence(windows, settings);
+        return sequence.Run();
+    }
+
+    // Every dictionary folder holds one entry but those of empty.
+    static void LeaveEmpty(const std::vector<Dictionary> &empty)
+    {
+        for (Dictionary dictionary : kFilled) {
+            ASSERT_TRUE(QDir(DictionaryFolder(dictionary)).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(DictionaryFolder(dictionary)));
+            QString id;
+            if (std::find(empty.begin(), empty.end(), dictionary) == empty.end()) {
+                ASSERT_TRUE(WriteNewEntry(dictionary, id, QStringLiteral("x"), QString(), QString()));
+            }
+        }
+    }
+
+    static std::vector<std::pair<Dictionary, QString>> Folders(const std::vector<Dictionary> &dictionaries)
+    {
+        std::vector<std::pair<Dictionary, QString>> folders;
+        for (Dictionary dictionary : dictionaries)
+            folders.emplace_back(dictionary, DictionaryFolder(dictionary));
+        return folders;
+    }
+
+    FakeStartupWindows windows;
+    StartupSequenceSettings settings;
+    std::vector<std::pair<Dictionary, QString>> filled;
+};
+
+TEST_F(StartupSequenceWithoutWindowsTest, EachStopShowsItsMessageLastAndLeavesNoOneLoggedIn)
+{
+    const struct
+    {
+        const char *name;
+        bool validStartFile;
+        bool ordinaryUserOnly;
+        StartupOutcome outcome;
+        QStringList shown;
+    } stops[] = {
+        {"no start file", false, false, StartupOutcome::WrongStart, {"wrong start"}},
+        {"no administrator", true, true, StartupOutcome::Interference, {"interference"}},
+        {"login cancelled", true, false, StartupOutcome::LoginCancelled, {"login", "login cancelled"}},
+    };
+    for (const auto &stop : stops) {
+        SCOPED_TRACE(stop.name);
+        ASSERT_TRUE(QDir(UserFolder()).removeRecursively());
+        CreateDataFolderTree();
+        if (stop.ordinaryUserOnly)
+            WriteUserFile(OrdinaryUser(QStringLiteral("anowak"), HashPassword(QStringLiteral("x"))));
+        if (stop.validStartFile)
+            WriteValidStartFile();
+        windows.shown.clear();
+
+        EXPECT_EQ(Run(), stop.outcome);
+        EXPECT_EQ(windows.shown, stop.shown);
+        EXPECT_FALSE(QFileInfo::exists(StartFilePath()));
+        EXPECT_TRUE(CurrentUser.Identifier.isEmpty());
+        EXPECT_FALSE(IsAdministrator);
+        EXPECT_TRUE(filled.empty());
+    }
+}
+
+TEST_F(StartupSequenceWithoutWindowsTest, FirstStartLogsInTheConfiguredAdministratorBeforeTheMenusAndFillsEverything)
+{
+    WriteValidStartFile();
+    windows.loginAs =
+        LoggedInUser{QString(), QString(), QStringLiteral("FuXeL"), QStringLiteral("h"), QStringLiteral("id1")};
+
+    EXPECT_EQ(Run(), StartupOutcome::LoggedIn);
+    EXPECT_EQ(windows.shown, QStringList({"login", "logged in", "creating", "created"}));
+    EXPECT_TRUE(windows.administratorWhenShown) << "the menus are laid out for the user already logged in";
+    EXPECT_EQ(windows.identifierWhenShown, QStringLiteral("FuXeL"));
+    EXPECT_EQ(CurrentUser.UserId, QStringLiteral("id1"));
+
+    int administrators = 0;
+    ScanUsers([&](const ScannedUser &user) {
+        if (user.record.IsAdministrator()) {
+            ++administrators;
+            EXPECT_TRUE(VerifyPassword(QStringLiteral("tajne"), user.record.password));
+        }
+    });
+    EXPECT_EQ(administrators, 1);
+    EXPECT_EQ(filled, Folders(std::vector<Dictionary>(std::begin(kFilled), std::end(kFilled))));
+}
+
+TEST_F(StartupSequenceWithoutWindowsTest, OnlyEmptyFoldersAreFilledInOrderAndNoneEmptyShowsNoProgress)
+{
+    ASSERT_TRUE(CreateAdminAccount(QStringLiteral("fuxel")));
+    const std::vector<Dictionary> cases[] = {
+        {},
+        {Dictionary::Education, Dictionary::Tasks},
+        {Dictionary::Competences, Dictionary::Kpis},
+    };
+    for (const std::vector<Dictionary> &empty : cases) {
+        SCOPED_TRACE(empty.size());
+        LeaveEmpty(empty);
+        WriteValidStartFile();
+        windows.shown.clear();
+        windows.loginAs = LoggedInUser{QStringLiteral("Anna"), QStringLiteral("Nowak"), QStringLiteral("anowak"),
+                                       QStringLiteral("h"), QStringLiteral("id2")};
+        filled.clear();
+
+        EXPECT_EQ(Run(), StartupOutcome::LoggedIn);
+        EXPECT_FALSE(IsAdministrator);
+        EXPECT_EQ(filled, Folders(empty));
+        EXPECT_EQ(windows.shown.contains(QStringLiteral("creating")), !empty.empty());
+    }
 }
 
 } // namespace
