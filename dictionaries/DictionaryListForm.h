@@ -19,9 +19,6 @@ class DictionaryListForm : public EntryListForm
 {
     Q_OBJECT
 
-public:
-    Dictionary DictionaryRow() const { return dictionary_; }
-
 protected:
     DictionaryListForm(Dictionary dictionary, const EntryListSetup &setup);
     DictionaryListForm(Dictionary dictionary, const QString &prefix, const QString &helpText);

@@ -50,7 +50,6 @@ public:
     // The longest pause without progress (connecting, waiting for the answer, between parts of the body) after
     // which a request is given up. A long download that keeps receiving is never cut off.
     void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
-    int Timeout() const { return m_timeoutMs; }
 
     HttpResponse Get(const QUrl &url, const HttpLimits &limits = HttpLimits());
 

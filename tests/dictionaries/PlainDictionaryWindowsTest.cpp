@@ -7,21 +7,7 @@ namespace
 
 TEST_F(DictionaryWindowsTest, ReferenceWindowsHaveTheirGeometryPartsAndPictures)
 {
-    const std::vector<LayoutPart> listParts = {
-        {"Image1", QRect(8, 8, 48, 48)},
-        {"HelpText", QRect(70, 8, 516, 50)},
-        {"List", QRect(8, 72, 578, 265)},
-        {"AddImage", QRect(8, 343, 24, 24)},
-        {"AddLabel", QRect(38, 351, 0, 0), "Utwórz"},
-        {"CorectImage", QRect(90, 343, 24, 24)},
-        {"CorectLabel", QRect(120, 351, 0, 0), "Popraw"},
-        {"DeleteImage", QRect(506, 343, 24, 24)},
-        {"DeleteLabel", QRect(536, 351, 0, 0), "Usuń"},
-        {"GetImage", QRect(421, 381, 24, 24)},
-        {"GetLabel", QRect(451, 389, 0, 0), "Pobierz"},
-        {"CloseImage", QRect(506, 381, 24, 24)},
-        {"CloseLabel", QRect(536, 390, 0, 0), "Zamknij"},
-    };
+    const std::vector<LayoutPart> listParts = ListWindowParts(ListHeight::Full);
     const std::vector<LayoutPart> editParts = {
         {"Image1", QRect(8, 8, 48, 48)},          {"HelpText", QRect(70, 8, 516, 50)},
         {"Label1", QRect(8, 75, 0, 0), "Nazwa"},  {"Edit1", QRect(70, 72, 516, 21)},

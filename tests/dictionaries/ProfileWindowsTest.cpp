@@ -181,21 +181,7 @@ protected:
 
 TEST_F(ProfileWindowsTest, ListAndEditorHaveTheirGeometryAndParts)
 {
-    const std::vector<LayoutPart> listParts = {
-        {"Image1", QRect(8, 8, 48, 48)},
-        {"HelpText", QRect(70, 8, 516, 50)},
-        {"List", QRect(8, 72, 578, 137)},
-        {"AddImage", QRect(8, 215, 24, 24)},
-        {"AddLabel", QRect(38, 223, 0, 0), "Utwórz"},
-        {"CorectImage", QRect(90, 215, 24, 24)},
-        {"CorectLabel", QRect(120, 223, 0, 0), "Popraw"},
-        {"DeleteImage", QRect(506, 215, 24, 24)},
-        {"DeleteLabel", QRect(536, 223, 0, 0), "Usuń"},
-        {"GetImage", QRect(421, 253, 24, 24)},
-        {"GetLabel", QRect(451, 261, 0, 0), "Pobierz"},
-        {"CloseImage", QRect(506, 253, 24, 24)},
-        {"CloseLabel", QRect(536, 262, 0, 0), "Zamknij"},
-    };
+    const std::vector<LayoutPart> listParts = ListWindowParts(ListHeight::Short);
     const std::vector<LayoutPart> editParts = {
         {"Image1", QRect(8, 8, 48, 48)},
         {"HelpText", QRect(70, 8, 516, 50)},

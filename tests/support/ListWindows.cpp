@@ -11,6 +11,32 @@
 namespace
 {
 
+// One row per part: its place in the full and in the short list window.
+const struct
+{
+    const char *name;
+    QRect full;
+    QRect shortened;
+    const char *text = nullptr;
+} kListParts[] = {
+    {"Image1", QRect(8, 8, 48, 48), QRect(8, 8, 48, 48)},
+    {"Bevel1", QRect(61, 8, 3, 50), QRect(61, 8, 3, 50)},
+    {"HelpText", QRect(70, 8, 516, 50), QRect(70, 8, 516, 50)},
+    {"Bevel2", QRect(8, 64, 578, 2), QRect(8, 64, 578, 2)},
+    {"List", QRect(8, 72, 578, 265), QRect(8, 72, 578, 137)},
+    {"AddImage", QRect(8, 343, 24, 24), QRect(8, 215, 24, 24)},
+    {"AddLabel", QRect(38, 351, 0, 0), QRect(38, 223, 0, 0), "Utwórz"},
+    {"CorectImage", QRect(90, 343, 24, 24), QRect(90, 215, 24, 24)},
+    {"CorectLabel", QRect(120, 351, 0, 0), QRect(120, 223, 0, 0), "Popraw"},
+    {"DeleteImage", QRect(506, 343, 24, 24), QRect(506, 215, 24, 24)},
+    {"DeleteLabel", QRect(536, 351, 0, 0), QRect(536, 223, 0, 0), "Usuń"},
+    {"Bevel9", QRect(8, 373, 578, 2), QRect(8, 245, 578, 2)},
+    {"GetImage", QRect(421, 381, 24, 24), QRect(421, 253, 24, 24)},
+    {"GetLabel", QRect(451, 389, 0, 0), QRect(451, 261, 0, 0), "Pobierz"},
+    {"CloseImage", QRect(506, 381, 24, 24), QRect(506, 253, 24, 24)},
+    {"CloseLabel", QRect(536, 390, 0, 0), QRect(536, 262, 0, 0), "Zamknij"},
+};
+
 template <class Child> Child *PartOf(QWidget &window, const QString &prefix, const char *name)
 {
     if (!prefix.isEmpty())
@@ -19,6 +45,14 @@ template <class Child> Child *PartOf(QWidget &window, const QString &prefix, con
 }
 
 } // namespace
+
+std::vector<LayoutPart> ListWindowParts(ListHeight height)
+{
+    std::vector<LayoutPart> parts;
+    for (const auto &part : kListParts)
+        parts.push_back({part.name, height == ListHeight::Full ? part.full : part.shortened, part.text});
+    return parts;
+}
 
 void WaitStarted(QWidget &window, const QString &prefix)
 {

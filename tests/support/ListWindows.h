@@ -10,10 +10,12 @@
 #include <QStringList>
 
 #include "tests/support/ModalDriver.h"
+#include "tests/support/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 class QListWidget;
 class QWidget;
@@ -33,6 +35,17 @@ void ClickItem(QWidget &window, const QString &text, const QString &prefix = QSt
 // The enabled buttons by their captions' initials, Utwórz Popraw Usuń Pobierz Zamknij read "ACUPZ" ("Popraw" is C
 // after its picture); "-" for a disabled one.
 QString Buttons(QWidget &window, const QString &prefix = QString());
+
+// The two heights of the shared list window: full (client area 412 high) and short (284), where the button rows and
+// the lower rule stand 128 pixels higher over a shorter list.
+enum class ListHeight
+{
+    Full,
+    Short
+};
+
+// Every part of a list window with its place in that height, for ExpectLayout with the window's prefix.
+std::vector<LayoutPart> ListWindowParts(ListHeight height);
 
 // Answers the child window of type Form that opener opens next, checking that the opener is hidden meanwhile.
 template <class Form>
