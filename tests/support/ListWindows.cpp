@@ -54,6 +54,17 @@ std::vector<LayoutPart> ListWindowParts(ListHeight height)
     return parts;
 }
 
+std::vector<LayoutPart> NameNoteEditParts()
+{
+    return {
+        {"Image1", QRect(8, 8, 48, 48)},          {"HelpText", QRect(70, 8, 516, 50)},
+        {"Label1", QRect(8, 75, 0, 0), "Nazwa"},  {"Edit1", QRect(70, 72, 516, 21)},
+        {"Label2", QRect(8, 102, 0, 0), "Uwagi"}, {"Edit2", QRect(70, 99, 516, 78)},
+        {"SaveImage", QRect(413, 191, 24, 24)},   {"SaveLabel", QRect(443, 199, 0, 0), "Zapisz"},
+        {"CloseImage", QRect(494, 191, 24, 24)},  {"CloseLabel", QRect(524, 200, 0, 0), "Rezygnuj"},
+    };
+}
+
 void WaitStarted(QWidget &window, const QString &prefix)
 {
     auto *timer = PartOf<StartTimer>(window, prefix, "StartTimer");

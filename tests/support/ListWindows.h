@@ -47,6 +47,9 @@ enum class ListHeight
 // Every part of a list window with its place in that height, for ExpectLayout with the window's prefix.
 std::vector<LayoutPart> ListWindowParts(ListHeight height);
 
+// Every part of the shared edit dialog of a name and a note (client area 594 by 222), for ExpectLayout.
+std::vector<LayoutPart> NameNoteEditParts();
+
 // Answers the child window of type Form that opener opens next, checking that the opener is hidden meanwhile.
 template <class Form>
 void ExpectChild(
