@@ -1,6 +1,7 @@
 #include "cards/CardLayout.h"
 
 #include "cards/CardTextLayout.h"
+#include "cards/FieldCodes.h"
 #include "core/Config.h"
 
 #include <QStringLiteral>
@@ -53,11 +54,6 @@ private:
     CardDrawing &drawing_;
 };
 
-QString Caption(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 // A text broken to a cell's width: its lines and how many lines it counts for (at least 1).
 struct Broken
 {
@@ -79,8 +75,6 @@ public:
 private:
     using Break = CardLayoutUnit::Break;
 
-    bool Shows(int code) const { return card_.ShowsBlock(code); }
-
     int BeginUnit(int code, Break rule, std::vector<int> repeat = {});
     void EndUnit();
 
@@ -90,25 +84,29 @@ private:
     void OneLine(int left, int top, int right, int bottom, int font, int align, const QString &text, qint32 colour);
     void Hit(int code, int left, int top, int right, int bottom, int index = 0, int subIndex = 0);
 
+    QString ValueText(int field) const;
+
+    // A block of the field-code table: its units, with the header rows a new page repeats above them.
+    void LayOutBlock(const FieldCodeRow &row);
+    void LayOutRows(const CardBlock &block);
+    std::vector<int> GroupHeaderOf(const FieldCodeRow &row) const;
+
     // The row kinds; each starts at y_ and leaves y_ on its bottom line.
-    int TitleRow();
-    int SectionHeaderRow(int code, const QString &caption);
+    void TitleRow(const CardBlock &block);
+    int SectionHeaderRow(int code, const CardBlock &block);
     void TextRow(int hitCode, const QString &value);
-    void DateRow();
-    void LabelRow30(int code, const QString &label, int valueAlign);
-    void LabelRow50(int code, const QString &label);
-    void SplitLabelRow(const QString &label, bool wrapLabel, const QString &subLabel2, int code2, const QString &value2,
-                       const QString &subLabel3, int code3, const QString &value3);
-    void LabelListBlock(int code, const QString &label);
-    void CareerPathBlock();
-    void CompetenceBlock(int code, const QString &label);
+    void DateRow(const CardBlock &block);
+    void LabelRow30(const CardBlock &block);
+    void LabelRow50(const CardBlock &block);
+    void SplitLabelRow(const CardBlock &block);
+    void LabelListBlock(const CardBlock &block);
+    void CareerPathBlock(const CardBlock &block);
+    void CompetenceBlock(const CardBlock &block);
     void ColumnHeads(int left, int middle, const QString &head2, const QString &head3);
     void ListRows(int code);
-    void TaskTable(int headerUnit);
+    void TaskTable(int code, const CardBlock &block, int headerUnit);
     void TaskRow(int index, const TaskLine &task);
-    void SignatureFooter();
-
-    void HeaderWithText(int code, const char *caption);
+    void SignatureFooter(const CardBlock &block);
 
     const Card &card_;
     const CardMetrics &m_;
@@ -117,6 +115,9 @@ private:
     DrawingRecorder canvas_;
     CardTextLayout cells_;
     int y_ = 0;
+    // The last section header of a group, which its members repeat.
+    int groupCode_ = 0;
+    int groupHeader_ = -1;
 };
 
 int CardLayoutBuilder::BeginUnit(int code, Break rule, std::vector<int> repeat)
@@ -175,24 +176,113 @@ void CardLayoutBuilder::Hit(int code, int left, int top, int right, int bottom, 
     layout_.fieldMap.push_back(FieldMapRecord{code, left, top, right, bottom, index, subIndex});
 }
 
-int CardLayoutBuilder::TitleRow()
+// A field of one value as the card shows it: a picked entry by its name, the date as "dd-mm-yyyy".
+QString CardLayoutBuilder::ValueText(int field) const
 {
-    const int unit = BeginUnit(1000, Break::None);
-    const int h = m_.titleFont + m_.pad;
-    Box(m_.left, y_, m_.right, y_ + h - 1, c_.headerBack);
-    OneLine(m_.left, y_, m_.right, y_ + h - 1, m_.titleFont, kAlignCentre, Caption("KARTA OPISU STANOWISKA PRACY"),
-            c_.headerText);
-    y_ += h - 1;
-    EndUnit();
-    return unit;
+    const CardLeaf *leaf = FindCardField(field);
+    if (leaf != nullptr && leaf->format == CardValueFormat::EntryReference)
+        return card_.EntryReference(field).name;
+    if (leaf != nullptr && leaf->format == CardValueFormat::Date)
+        return card_.CardDateText();
+    return card_.Text(field);
 }
 
-int CardLayoutBuilder::SectionHeaderRow(int code, const QString &caption)
+// A section header is a unit of its own; the rows under it repeat it. Every other block is one unit, split further
+// only by the lists and the task table, whose rows break one by one.
+void CardLayoutBuilder::LayOutBlock(const FieldCodeRow &row)
 {
-    const int unit = BeginUnit(code, code == 1100 ? Break::None : Break::Row);
+    const CardBlock &block = row.block;
+    switch (block.rows) {
+    case BlockRows::Header:
+        groupCode_ = row.code;
+        groupHeader_ = SectionHeaderRow(row.code, block);
+        return;
+    case BlockRows::HeaderText:
+    case BlockRows::HeaderList: {
+        const int header = SectionHeaderRow(row.code, block);
+        BeginUnit(row.code, block.breakRule, {header});
+        if (block.rows == BlockRows::HeaderText)
+            TextRow(block.field, ValueText(block.field));
+        else
+            ListRows(block.field);
+        EndUnit();
+        return;
+    }
+    case BlockRows::HeaderTasks: {
+        const int header = SectionHeaderRow(row.code, block);
+        TaskTable(row.code, block, header);
+        return;
+    }
+    default:
+        BeginUnit(row.code, block.breakRule, GroupHeaderOf(row));
+        LayOutRows(block);
+        EndUnit();
+    }
+}
+
+void CardLayoutBuilder::LayOutRows(const CardBlock &block)
+{
+    switch (block.rows) {
+    case BlockRows::Title:
+        TitleRow(block);
+        break;
+    case BlockRows::CompanyLine:
+        TextRow(0, ValueText(block.field));
+        break;
+    case BlockRows::Date:
+        DateRow(block);
+        break;
+    case BlockRows::Label:
+        LabelRow30(block);
+        break;
+    case BlockRows::ShortLabel:
+        LabelRow50(block);
+        break;
+    case BlockRows::SplitLabel:
+        SplitLabelRow(block);
+        break;
+    case BlockRows::LabelList:
+        LabelListBlock(block);
+        break;
+    case BlockRows::CareerPaths:
+        CareerPathBlock(block);
+        break;
+    case BlockRows::Competences:
+        CompetenceBlock(block);
+        break;
+    case BlockRows::Footer:
+        SignatureFooter(block);
+        break;
+    case BlockRows::Header:
+    case BlockRows::HeaderText:
+    case BlockRows::HeaderList:
+    case BlockRows::HeaderTasks:
+        break; // laid out with their header (LayOutBlock)
+    }
+}
+
+// The title is no section header: the members of the card's head repeat nothing.
+std::vector<int> CardLayoutBuilder::GroupHeaderOf(const FieldCodeRow &row) const
+{
+    if (row.group != 0 && row.group == groupCode_)
+        return {groupHeader_};
+    return {};
+}
+
+void CardLayoutBuilder::TitleRow(const CardBlock &block)
+{
+    const int h = m_.titleFont + m_.pad;
+    Box(m_.left, y_, m_.right, y_ + h - 1, c_.headerBack);
+    OneLine(m_.left, y_, m_.right, y_ + h - 1, m_.titleFont, kAlignCentre, block.Caption(), c_.headerText);
+    y_ += h - 1;
+}
+
+int CardLayoutBuilder::SectionHeaderRow(int code, const CardBlock &block)
+{
+    const int unit = BeginUnit(code, block.breakRule);
     const int h = m_.sectionFont + m_.pad;
     Box(m_.left, y_, m_.right, y_ + h - 1, c_.headerBack);
-    OneLine(m_.left, y_, m_.right, y_ + h - 1, m_.sectionFont, kAlignCentre, caption, c_.headerText);
+    OneLine(m_.left, y_, m_.right, y_ + h - 1, m_.sectionFont, kAlignCentre, block.Caption(), c_.headerText);
     y_ += h - 1;
     EndUnit();
     return unit;
@@ -209,35 +299,27 @@ void CardLayoutBuilder::TextRow(int hitCode, const QString &value)
     y_ += h - 1;
 }
 
-void CardLayoutBuilder::HeaderWithText(int code, const char *caption)
+void CardLayoutBuilder::DateRow(const CardBlock &block)
 {
-    const int header = SectionHeaderRow(code, Caption(caption));
-    BeginUnit(code, code == 1100 ? Break::None : Break::Row, {header});
-    TextRow(code, card_.Text(code));
-    EndUnit();
-}
-
-void CardLayoutBuilder::DateRow()
-{
-    BeginUnit(1002, Break::None);
     const int h = m_.DataLineHeight();
     const int bottom = y_ + h - 1;
     const int middle = m_.Boundary({30});
     Box(m_.left, y_, m_.right, bottom, c_.dataBack);
     Box(m_.left, y_, middle, bottom, c_.infoBack);
-    OneLine(m_.left, y_, middle, bottom, m_.labelFont, kAlignCentre, Caption("Data sporządzenia opisu:"), c_.infoText);
+    OneLine(m_.left, y_, middle, bottom, m_.labelFont, kAlignCentre, block.Caption(), c_.infoText);
     Box(middle, y_, m_.right, bottom, c_.dataBack);
-    OneLine(middle, y_, m_.right, bottom, m_.dataFont, kAlignCentre, card_.CardDateText(), c_.dataText);
-    Hit(1002, middle, y_, m_.right, bottom);
+    OneLine(middle, y_, m_.right, bottom, m_.dataFont, kAlignCentre, ValueText(block.field), c_.dataText);
+    Hit(block.field, middle, y_, m_.right, bottom);
     y_ += h - 1;
-    EndUnit();
 }
 
-void CardLayoutBuilder::LabelRow30(int code, const QString &label, int valueAlign)
+void CardLayoutBuilder::LabelRow30(const CardBlock &block)
 {
+    const int code = block.field;
+    const int valueAlign = block.text == BlockText::CentredValue ? kAlignCentre : kAlignJustify;
     const int middle = m_.Boundary({30});
-    const Broken labelText = BreakText(m_.left, middle, m_.labelFont, label);
-    const Broken value = BreakText(middle, m_.right, m_.dataFont, card_.Text(code));
+    const Broken labelText = BreakText(m_.left, middle, m_.labelFont, block.Caption());
+    const Broken value = BreakText(middle, m_.right, m_.dataFont, ValueText(code));
     const int h = MaxOfThree(labelText.count * m_.labelFont, value.count * m_.dataFont, 0) + m_.pad;
     const int bottom = y_ + h - 1;
     Box(m_.left, y_, m_.right, bottom, c_.dataBack);
@@ -249,30 +331,35 @@ void CardLayoutBuilder::LabelRow30(int code, const QString &label, int valueAlig
     y_ += h - 1;
 }
 
-void CardLayoutBuilder::LabelRow50(int code, const QString &label)
+void CardLayoutBuilder::LabelRow50(const CardBlock &block)
 {
+    const int code = block.field;
     const int middle = m_.Boundary({50});
-    const Broken value = BreakText(middle, m_.right, m_.dataFont, card_.Text(code));
+    const Broken value = BreakText(middle, m_.right, m_.dataFont, ValueText(code));
     const int h = value.count * m_.dataFont + m_.pad;
     const int bottom = y_ + h - 1;
     Box(m_.left, y_, m_.right, bottom, c_.dataBack);
     Box(m_.left, y_, middle, bottom, c_.infoBack);
-    OneLine(m_.left, y_, middle, bottom, m_.labelFont, kAlignCentre, label, c_.infoText);
+    OneLine(m_.left, y_, middle, bottom, m_.labelFont, kAlignCentre, block.Caption(), c_.infoText);
     Box(middle, y_, m_.right, bottom, c_.dataBack);
     Wrapped(middle, y_, m_.right, bottom, m_.dataFont, kAlignCentre, value, c_.dataText);
     Hit(code, middle, y_, m_.right, bottom);
     y_ += h - 1;
 }
 
-void CardLayoutBuilder::SplitLabelRow(const QString &label, bool wrapLabel, const QString &subLabel2, int code2,
-                                      const QString &value2, const QString &subLabel3, int code3, const QString &value3)
+void CardLayoutBuilder::SplitLabelRow(const CardBlock &block)
 {
+    const QString label = block.Caption();
+    const int code2 = block.field;
+    const int code3 = block.secondField;
+    const QString value2 = ValueText(code2);
+    const QString value3 = ValueText(code3);
     const int first = m_.Boundary({30});
     const int second = m_.Boundary({30, 35});
     const Broken labelText = BreakText(m_.left, first, m_.labelFont, label);
-    const Broken sub2 = BreakText(first, second, m_.labelFont, subLabel2);
+    const Broken sub2 = BreakText(first, second, m_.labelFont, block.Head(0));
     const Broken val2 = BreakText(first, second, m_.dataFont, value2);
-    const Broken sub3 = BreakText(second, m_.right, m_.labelFont, subLabel3);
+    const Broken sub3 = BreakText(second, m_.right, m_.labelFont, block.Head(1));
     const Broken val3 = BreakText(second, m_.right, m_.dataFont, value3);
     const int h = MaxOfThree(labelText.count * m_.labelFont, sub2.count * m_.labelFont + val2.count * m_.dataFont,
                              sub3.count * m_.labelFont + val3.count * m_.dataFont) +
@@ -281,7 +368,7 @@ void CardLayoutBuilder::SplitLabelRow(const QString &label, bool wrapLabel, cons
     const int split = y_ + m_.LabelLineHeight() - 1;
     Box(m_.left, y_, m_.right, bottom, c_.dataBack);
     Box(m_.left, y_, first, bottom, c_.infoBack);
-    if (wrapLabel)
+    if (block.text == BlockText::WrappedLabel)
         Wrapped(m_.left, y_, first, bottom, m_.labelFont, kAlignCentre, labelText, c_.infoText);
     else
         OneLine(m_.left, y_, first, bottom, m_.labelFont, kAlignCentre, label, c_.infoText);
@@ -298,11 +385,12 @@ void CardLayoutBuilder::SplitLabelRow(const QString &label, bool wrapLabel, cons
     y_ += h - 1;
 }
 
-void CardLayoutBuilder::LabelListBlock(int code, const QString &label)
+void CardLayoutBuilder::LabelListBlock(const CardBlock &block)
 {
+    const int code = block.field;
     const int middle = m_.Boundary({30});
     const int top0 = y_;
-    const Broken labelText = BreakText(m_.left, middle, m_.labelFont, label);
+    const Broken labelText = BreakText(m_.left, middle, m_.labelFont, block.Caption());
     const int labelH = labelText.count * m_.labelFont + m_.pad;
     const std::vector<NameIdPair> items = card_.EntryList(code);
     if (items.empty()) {
@@ -338,18 +426,19 @@ void CardLayoutBuilder::ColumnHeads(int left, int middle, const QString &head2, 
     y_ = bottom;
 }
 
-void CardLayoutBuilder::CareerPathBlock()
+void CardLayoutBuilder::CareerPathBlock(const CardBlock &block)
 {
+    const int code = block.field;
     const int first = m_.Boundary({30});
     const int second = m_.Boundary({30, 20});
     const int top0 = y_;
-    ColumnHeads(first, second, Caption("Ścieżki"), Caption("Nazwy stanowisk"));
-    const std::vector<CareerPath> items = card_.CareerPaths();
+    ColumnHeads(first, second, block.Head(0), block.Head(1));
+    const std::vector<CareerPath> items = ParseCareerPaths(card_.Text(code));
     if (items.empty()) {
         const int bottom = y_ + m_.DataLineHeight() - 1;
         Box(first, y_, second, bottom, c_.dataBack);
         Box(second, y_, m_.right, bottom, c_.dataBack);
-        Hit(20004, first, y_, m_.right, bottom);
+        Hit(code, first, y_, m_.right, bottom);
         y_ = bottom;
     }
     for (std::size_t j = 0; j < items.size(); ++j) {
@@ -361,21 +450,21 @@ void CardLayoutBuilder::CareerPathBlock()
         Wrapped(first, y_, second, bottom, m_.dataFont, kAlignJustify, path, c_.dataText);
         Box(second, y_, m_.right, bottom, c_.dataBack);
         Wrapped(second, y_, m_.right, bottom, m_.dataFont, kAlignJustify, post, c_.dataText);
-        Hit(20004, first, y_, m_.right, bottom, static_cast<int>(j));
+        Hit(code, first, y_, m_.right, bottom, static_cast<int>(j));
         y_ = bottom;
     }
-    const QString label = Caption("Ścieżki kariery/nazwy innych stanowisk w ramach ścieżek kariery");
     Box(m_.left, top0, first, y_, c_.infoBack);
-    Wrapped(m_.left, top0, first, y_, m_.labelFont, kAlignCentre, BreakText(m_.left, first, m_.labelFont, label),
-            c_.infoText);
+    Wrapped(m_.left, top0, first, y_, m_.labelFont, kAlignCentre,
+            BreakText(m_.left, first, m_.labelFont, block.Caption()), c_.infoText);
 }
 
-void CardLayoutBuilder::CompetenceBlock(int code, const QString &label)
+void CardLayoutBuilder::CompetenceBlock(const CardBlock &block)
 {
+    const int code = block.field;
     const int first = m_.Boundary({30});
     const int second = m_.Boundary({30, 60});
     const int top0 = y_;
-    ColumnHeads(first, second, Caption("Nazwa"), Caption("Poziom:"));
+    ColumnHeads(first, second, block.Head(0), block.Head(1));
     const std::vector<CardCompetence> items = card_.Competences(code);
     if (items.empty()) {
         const int bottom = y_ + m_.DataLineHeight() - 1;
@@ -399,8 +488,8 @@ void CardLayoutBuilder::CompetenceBlock(int code, const QString &label)
         y_ = bottom;
     }
     Box(m_.left, top0, first, y_, c_.infoBack);
-    Wrapped(m_.left, top0, first, y_, m_.labelFont, kAlignCentre, BreakText(m_.left, first, m_.labelFont, label),
-            c_.infoText);
+    Wrapped(m_.left, top0, first, y_, m_.labelFont, kAlignCentre,
+            BreakText(m_.left, first, m_.labelFont, block.Caption()), c_.infoText);
 }
 
 void CardLayoutBuilder::ListRows(int code)
@@ -421,33 +510,34 @@ void CardLayoutBuilder::ListRows(int code)
         y_ = bottom;
         if (j + 1 < items.size()) {
             EndUnit();
-            BeginUnit(code, Break::Row, layout_.units.back().repeat);
+            const CardLayoutUnit &row = layout_.units.back();
+            BeginUnit(row.code, row.rule, row.repeat);
         }
     }
 }
 
-void CardLayoutBuilder::TaskTable(int headerUnit)
+void CardLayoutBuilder::TaskTable(int code, const CardBlock &block, int headerUnit)
 {
     const int nr = m_.Boundary({5});
     const int task = m_.Boundary({5, 35});
     const int action = m_.Boundary({5, 35, 35});
 
-    const int head = BeginUnit(1900, Break::Row, {headerUnit});
-    const Broken roleHead = BreakText(action, m_.right, m_.labelFont, Caption("Rola w zadaniu lub czynności"));
+    const int head = BeginUnit(code, block.breakRule, {headerUnit});
+    const Broken roleHead = BreakText(action, m_.right, m_.labelFont, block.Head(3));
     const int headBottom = y_ + roleHead.count * m_.labelFont + m_.pad - 1;
     Box(m_.left, y_, nr, headBottom, c_.infoBack);
-    OneLine(m_.left, y_, nr, headBottom, m_.labelFont, kAlignCentre, Caption("Nr"), c_.infoText);
+    OneLine(m_.left, y_, nr, headBottom, m_.labelFont, kAlignCentre, block.Head(0), c_.infoText);
     Box(nr, y_, task, headBottom, c_.infoBack);
-    OneLine(nr, y_, task, headBottom, m_.labelFont, kAlignCentre, Caption("Zadanie"), c_.infoText);
+    OneLine(nr, y_, task, headBottom, m_.labelFont, kAlignCentre, block.Head(1), c_.infoText);
     Box(task, y_, action, headBottom, c_.infoBack);
-    OneLine(task, y_, action, headBottom, m_.labelFont, kAlignCentre, Caption("Czynności"), c_.infoText);
+    OneLine(task, y_, action, headBottom, m_.labelFont, kAlignCentre, block.Head(2), c_.infoText);
     Box(action, y_, m_.right, headBottom, c_.infoBack);
     Wrapped(action, y_, m_.right, headBottom, m_.labelFont, kAlignCentre, roleHead, c_.infoText);
     y_ = headBottom;
     EndUnit();
 
     if (card_.TaskCount() == 0) {
-        BeginUnit(1900, Break::Row, {headerUnit, head});
+        BeginUnit(code, block.breakRule, {headerUnit, head});
         const int bottom = y_ + m_.EmptyTaskRowHeight() - 1;
         Box(m_.left, y_, nr, bottom, c_.dataBack);
         OneLine(m_.left, y_, nr, bottom, m_.dataFont, kAlignRight, QStringLiteral("1"), c_.dataText);
@@ -459,7 +549,7 @@ void CardLayoutBuilder::TaskTable(int headerUnit)
         EndUnit();
     }
     for (int i = 0; i < card_.TaskCount(); ++i) {
-        BeginUnit(1900, Break::Row, {headerUnit, head});
+        BeginUnit(code, block.breakRule, {headerUnit, head});
         TaskRow(i, card_.Task(i));
         EndUnit();
     }
@@ -523,7 +613,7 @@ void CardLayoutBuilder::TaskRow(int index, const TaskLine &line)
     y_ = bottom;
 }
 
-void CardLayoutBuilder::SignatureFooter()
+void CardLayoutBuilder::SignatureFooter(const CardBlock &block)
 {
     const int barH = m_.sectionFont + m_.pad;
     Box(m_.left, y_, m_.right, y_ + barH - 1, c_.headerBack);
@@ -534,9 +624,9 @@ void CardLayoutBuilder::SignatureFooter()
     const int c2 = m_.Boundary({5, 35});
     const int c3 = m_.Boundary({5, 35, 5});
     const int c4 = m_.Boundary({5, 35, 5, 50});
-    const QString superior = Caption("(podpis przełożonego)");
-    const QString employee = Caption("(podpis pracownika)");
-    const QString statement = Caption("Przyjmuje do wiadomości i przestrzegania");
+    const QString superior = block.Head(0);
+    const QString employee = block.Head(1);
+    const QString statement = block.Head(2);
     Box(m_.left, y_, m_.right, bottom, c_.dataBack);
     Box(m_.left, y_, c1, bottom, c_.infoBack);
     Box(c1, y_, c2, bottom, c_.dataBack);
@@ -570,157 +660,10 @@ void CardLayoutBuilder::SignatureFooter()
 CardLayout CardLayoutBuilder::Build()
 {
     y_ = m_.top;
-
-    if (Shows(1000)) {
-        TitleRow();
-        if (Shows(1001)) {
-            BeginUnit(1001, Break::None);
-            TextRow(0, card_.CompanyLine());
-            EndUnit();
-        }
-        if (Shows(1002))
-            DateRow();
-        if (Shows(1003)) {
-            BeginUnit(1003, Break::None);
-            LabelRow30(1003, Caption("Nr identyfikacyjny stanowiska/zawodu"), kAlignCentre);
-            EndUnit();
-        }
-        if (Shows(1004)) {
-            BeginUnit(1004, Break::None);
-            SplitLabelRow(Caption("Opis sporządził:"), false, Caption("Imię i nazwisko"), 10041, card_.Text(10041),
-                          Caption("Stanowisko"), 10042, card_.Text(10042));
-            EndUnit();
-        }
+    for (const FieldCodeRow &row : FieldCodeTable()) {
+        if (card_.ShowsBlock(row.code))
+            LayOutBlock(row);
     }
-    if (Shows(1100))
-        HeaderWithText(1100, "NAZWA STANOWISKA PRACY");
-    if (Shows(1200))
-        HeaderWithText(1200, "CEL ISTNIENIA STANOWISKA");
-    if (Shows(1300))
-        HeaderWithText(1300, "MIEJSCE FUNKCJONOWANIA STANOWISKA (ewentualnie adres)");
-    if (Shows(1400))
-        HeaderWithText(1400, "GRUPA STANOWISKOWA");
-    if (Shows(1500))
-        HeaderWithText(1500, "PION");
-    if (Shows(1600))
-        HeaderWithText(1600, "DZIAŁ/SEKCJA");
-    if (Shows(1700)) {
-        const int header = SectionHeaderRow(1700, Caption("ZALEŻNOŚCI SŁUŻBOWE"));
-        const struct
-        {
-            int code;
-            const char *label;
-        } rows[] = {{1701, "Przełożony formalny:"},
-                    {1702, "Podwładny:"},
-                    {1703, "Zastępuje stanowisko:"},
-                    {1704, "Stanowisko zastępowane przez:"}};
-        for (const auto &row : rows) {
-            if (!Shows(row.code))
-                continue;
-            BeginUnit(row.code, Break::Row, {header});
-            LabelRow50(row.code, Caption(row.label));
-            EndUnit();
-        }
-    }
-    if (Shows(1800))
-        HeaderWithText(1800, "POZIOM UPRAWNIEŃ");
-    if (Shows(1900))
-        TaskTable(SectionHeaderRow(1900, Caption("CHARAKTERYSTYKA ZADAŃ")));
-    if (Shows(2000)) {
-        const int header = SectionHeaderRow(2000, Caption("CHARAKTERYSTYKA STANOWISKA PRACY"));
-        const struct
-        {
-            int code;
-            int field;
-            const char *label;
-        } lists[] = {{2001, 20001, "Narzędzia i wyposażenie przypisane do stanowiska"},
-                     {2002, 20002, "Warunki pracy/czynniki środowiska"},
-                     {2003, 20003, "Kluczowe sytuacje, z którymi pracownik może mieć do czynienia"}};
-        for (const auto &list : lists) {
-            if (!Shows(list.code))
-                continue;
-            BeginUnit(list.code, Break::Block, {header});
-            LabelListBlock(list.field, Caption(list.label));
-            EndUnit();
-        }
-        if (Shows(2004)) {
-            BeginUnit(2004, Break::Block, {header});
-            CareerPathBlock();
-            EndUnit();
-        }
-        if (Shows(2005)) {
-            BeginUnit(2005, Break::Row, {header});
-            LabelRow30(20005, Caption("Powiązania z innymi stanowiskami/nazwy stanowisk powiązanych"), kAlignJustify);
-            EndUnit();
-        }
-    }
-    if (Shows(2100)) {
-        const int header = SectionHeaderRow(2100, Caption("WYMAGANIA STANOWISKOWE"));
-        if (Shows(2101)) {
-            BeginUnit(2101, Break::Row, {header});
-            SplitLabelRow(Caption("Wykształcenie"), false, Caption("Poziom minimalny:"), 21001,
-                          card_.EntryReference(21001).name, Caption("Preferowany kierunek:"), 21002,
-                          card_.EntryReference(21002).name);
-            EndUnit();
-        }
-        if (Shows(2102)) {
-            BeginUnit(2102, Break::Row, {header});
-            SplitLabelRow(Caption("Doświadczenie na podobnym stanowisku"), true, Caption("Minimalne:"), 21003,
-                          card_.EntryReference(21003).name, Caption("Preferowane:"), 21004,
-                          card_.EntryReference(21004).name);
-            EndUnit();
-        }
-        if (Shows(2103)) {
-            BeginUnit(2103, Break::Block, {header});
-            LabelListBlock(21005, Caption("Wymagane szkolenia"));
-            EndUnit();
-        }
-        if (Shows(2104)) {
-            BeginUnit(2104, Break::Row, {header});
-            LabelRow30(21006, Caption("Wiedza pomocna w wykonywaniu pracy na stanowisku"), kAlignJustify);
-            EndUnit();
-        }
-        if (Shows(2105)) {
-            BeginUnit(2105, Break::Row, {header});
-            LabelRow30(21007, Caption("Zdolności fizyczne/manualne"), kAlignJustify);
-            EndUnit();
-        }
-    }
-    if (Shows(2200)) {
-        const int header = SectionHeaderRow(2200, Caption("PROFIL KOMPETENCJI"));
-        if (Shows(2201)) {
-            BeginUnit(2201, Break::Block, {header});
-            CompetenceBlock(22001, Caption("Ogólnofirmowe"));
-            EndUnit();
-        }
-        if (Shows(2202)) {
-            BeginUnit(2202, Break::Block, {header});
-            CompetenceBlock(22002, Caption("Stanowiskowe"));
-            EndUnit();
-        }
-    }
-    if (Shows(2300)) {
-        const int header = SectionHeaderRow(2300, Caption("KLUCZOWE WSKAŹNIKI EFEKTYWNOŚCI (KPI)"));
-        BeginUnit(2300, Break::Row, {header});
-        ListRows(2300);
-        EndUnit();
-    }
-    if (Shows(2400)) {
-        const int header = SectionHeaderRow(2400, Caption("UPRAWNIENIA FORMALNE/KWALIFIKACJE SPECJALISTYCZNE"));
-        BeginUnit(2400, Break::Row, {header});
-        ListRows(2400);
-        EndUnit();
-    }
-    if (Shows(2500))
-        HeaderWithText(2500, "CZYNNIKI MAJĄCE WPŁYW NA ZMIANĘ CHARAKTERU STANOWISKA");
-    if (Shows(2600))
-        HeaderWithText(2600, "KRYTERIA WYSZUKIWANIA KANDYDATÓW NA STANOWISKO");
-    if (Shows(2700)) {
-        BeginUnit(2700, Break::Block);
-        SignatureFooter();
-        EndUnit();
-    }
-
     layout_.end = y_;
     layout_.height = y_ + 1 + m_.bottom;
     return std::move(layout_);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The card laid out once into drawing operations and hit records, for the screen and for paper alike: the card
-// editor paints the operations of the rows its panel shows, the printer places the units on pages. The 38 blocks
-// live here and nowhere else.
+// editor paints the operations of the rows its panel shows, the printer places the units on pages. The blocks are
+// those of the field-code table (FieldCodes.h), in its order, each drawn by the row kind, captions and card field
+// its row names; the row kinds live here and nowhere else.
 //
 // A block is laid out when FieldList holds its code and, for a member of a group, the group row's code too. Every
 // row shares its top line with the bottom line of the row above. Row heights come from the line counts of the
@@ -11,6 +12,7 @@
 #include "cards/Card.h"
 #include "cards/CardDrawing.h"
 #include "cards/CardMetrics.h"
+#include "cards/FieldCodes.h"
 #include "cards/FieldMap.h"
 #include "platform/TextMeasurer.h"
 
@@ -34,15 +36,10 @@ struct CardColours
 // A piece of the card that a page break moves whole; only one taller than a page is split (CardPages.h).
 struct CardLayoutUnit
 {
-    enum class Break
-    {
-        None,  // the card's head: printed where it falls
-        Row,   // fits when its bottom is not below the page limit
-        Block, // a block of rows: fits when its bottom less one is not below the page limit
-    };
+    using Break = BlockBreak;
 
-    int code = 0; // the block it belongs to
-    Break rule = Break::None;
+    int code = 0;             // the block it belongs to
+    Break rule = Break::None; // its block's
     int top = 0;
     int bottom = 0;          // its last line, which the next unit starts on
     std::vector<int> repeat; // units drawn again, in this order, above it at the top of a new page

@@ -1,8 +1,13 @@
 #include "cards/FieldCodes.h"
 
+#include "cards/Card.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -50,6 +55,40 @@ TEST(FieldCodesTest, CaptionsAreTheEditorsOwnTexts)
     }
     EXPECT_EQ(FindFieldCode(1900 + 1), nullptr);
     EXPECT_EQ(FindFieldCode(10041), nullptr);
+}
+
+// The card's leaves name the block that shows each field; the blocks name the fields they draw. A field given to
+// the wrong block would be shown under another caption, or not at all.
+TEST(FieldCodesTest, EveryCardFieldIsDrawnByTheBlockItsLeafNames)
+{
+    std::vector<std::pair<int, int>> drawn; // field, block
+    for (const FieldCodeRow &row : FieldCodeTable()) {
+        for (const int field : {row.block.field, row.block.secondField}) {
+            if (field != 0)
+                drawn.emplace_back(field, row.code);
+        }
+    }
+    std::vector<std::pair<int, int>> leaves;
+    for (const CardLeaf &leaf : CardLeafTable()) {
+        if (leaf.block != 0)
+            leaves.emplace_back(leaf.code, leaf.block);
+    }
+    std::sort(drawn.begin(), drawn.end());
+    std::sort(leaves.begin(), leaves.end());
+    EXPECT_EQ(drawn, leaves);
+}
+
+// A member repeats its group's section header at the top of a new page, so a group row is a header with no rows of
+// its own; under the title the card's head repeats nothing.
+TEST(FieldCodesTest, GroupRowsAreBareHeaders)
+{
+    for (const FieldCodeRow &row : FieldCodeTable()) {
+        if (row.group == 0)
+            continue;
+        const FieldCodeRow *group = FindFieldCode(row.group);
+        ASSERT_NE(group, nullptr) << row.code;
+        EXPECT_TRUE(group->block.rows == BlockRows::Header || group->block.rows == BlockRows::Title) << row.code;
+    }
 }
 
 TEST(FieldCodesTest, MembershipIsTestedByTheCodeBetweenTabs)
