@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
+#include "core/XmlTagLines.h"
 #include "core/XmlValidation.h"
 #include "platform/System.h"
 

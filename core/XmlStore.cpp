@@ -2,7 +2,7 @@
 
 #include "core/Helpers.h"
 #include "core/XmlFileIo.h"
-#include "core/XmlValidation.h"
+#include "core/XmlTagLines.h"
 
 #include <algorithm>
 

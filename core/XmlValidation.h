@@ -1,25 +1,11 @@
 #pragma once
 
-// The kinds of line a data file may hold, the structural check and the re-indenting that ends every write.
-// Every test runs on the trimmed line; letters and digits are ASCII only.
+// The comment and declaration lines, the structural check and the re-indenting that ends every write; the tag
+// lines are told apart in core/XmlTagLines.h. Every test runs on the trimmed line.
 
 #include "core/XmlStore.h"
 
 #include <QString>
-
-[[nodiscard]] bool IsXmlName(QStringView text);
-[[nodiscard]] bool IsXmlAttrValue(QStringView text);
-[[nodiscard]] bool IsXmlAttribute(QStringView text);
-
-// Each gives the element name through name, set only when the line is of that kind.
-[[nodiscard]] bool ParseOpenTag(QStringView line, QString &name);
-[[nodiscard]] bool ParseCloseTag(QStringView line, QString &name);
-[[nodiscard]] bool ParseElementLine(QStringView line, QString &name);
-
-// The same, the name a view into line: the store's walks test every line of a file this way without copying.
-[[nodiscard]] bool ParseOpenTag(QStringView line, QStringView &name);
-[[nodiscard]] bool ParseCloseTag(QStringView line, QStringView &name);
-[[nodiscard]] bool ParseElementLine(QStringView line, QStringView &name);
 
 [[nodiscard]] bool IsXmlComment(const QString &line);
 [[nodiscard]] bool IsXmlDeclaration(const QString &line);

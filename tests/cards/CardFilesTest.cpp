@@ -3,6 +3,7 @@
 #include "cards/FieldCodes.h"
 #include "cards/TemplateFiles.h"
 #include "core/Helpers.h"
+#include "core/XmlTagLines.h"
 #include "dictionaries/ProfileFiles.h"
 #include "tests/cards/CardsTestSupport.h"
 #include "tests/support/ProgramFolders.h"

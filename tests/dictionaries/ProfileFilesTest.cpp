@@ -1,6 +1,7 @@
 #include "dictionaries/ProfileFiles.h"
 
 #include "core/TextCoding.h"
+#include "core/XmlTagLines.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/QtPrinters.h"
 
