@@ -7,7 +7,6 @@
 #include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
-#include "core/XmlValidation.h"
 #include "dictionaries/DictionaryEntries.h"
 #include "dictionaries/ProfileFiles.h"
 

@@ -5,7 +5,6 @@
 #include "core/RecordWrite.h"
 #include "core/TextCoding.h"
 #include "core/XmlStore.h"
-#include "core/XmlValidation.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/RecordWrite.h"
 #include "core/XmlFileIo.h"
-#include "core/XmlValidation.h"
+#include "core/XmlStore.h"
 #include "platform/System.h"
 
 #include <QDir>

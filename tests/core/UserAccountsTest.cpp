@@ -4,6 +4,7 @@
 #include "core/PasswordHash.h"
 #include "core/UserFiles.h"
 #include "core/UserRights.h"
+#include "core/XmlValidation.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ImmutableFile.h"
 #include "tests/support/ProgramFolders.h"

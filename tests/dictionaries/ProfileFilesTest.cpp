@@ -2,6 +2,7 @@
 
 #include "core/TextCoding.h"
 #include "core/XmlTagLines.h"
+#include "core/XmlValidation.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/QtPrinters.h"
 

@@ -7,7 +7,6 @@
 #include "core/TextCoding.h"
 #include "core/UserFiles.h"
 #include "core/XmlStore.h"
-#include "core/XmlValidation.h"
 #include "tests/support/ProgramFolders.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,6 @@
 #include "core/TextCoding.h"
 #include "core/UserFiles.h"
 #include "core/XmlStore.h"
-#include "core/XmlValidation.h"
 #include "shell/TarvolimiaMainCode.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/ReadOnlyFolder.h"

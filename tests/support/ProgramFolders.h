@@ -9,7 +9,6 @@
 #include "core/RecordWrite.h"
 #include "core/UserFiles.h"
 #include "core/XmlStore.h"
-#include "core/XmlValidation.h"
 
 #include <QDir>
 #include <QTemporaryDir>
