@@ -41,10 +41,7 @@ const QString kDeleteQuestion = QStringLiteral("Czy jesteś pewien że chcesz us
 TTarvolimiaCardForm::TTarvolimiaCardForm(CardOpeners &openers)
     : ConventionDialog(594, 472, QStringLiteral("Brevalon")), Openers(openers)
 {
-    const Header header = AddHeader(QStringLiteral("Card"),
-                                    {QStringLiteral("TarvolimiaCardImage1"), QStringLiteral("TarvolimiaCardBevel1"),
-                                     QStringLiteral("TarvolimiaCardHelpText"), QStringLiteral("TarvolimiaCardBevel2")},
-                                    kHelpText);
+    const Header header = AddHeader(QStringLiteral("Card"), QStringLiteral("TarvolimiaCard"), kHelpText);
     TarvolimiaCardImage1 = header.picture;
     TarvolimiaCardBevel1 = header.sideRule;
     TarvolimiaCardHelpText = header.help;

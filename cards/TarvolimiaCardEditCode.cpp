@@ -52,9 +52,7 @@ TTarvolimiaCardEditForm::TTarvolimiaCardEditForm()
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
     const Header header = AddHeader(
-        QStringLiteral("Card"),
-        {QStringLiteral("TarvolimiaCardEditImage1"), QStringLiteral("TarvolimiaCardEditBevel1"),
-         QStringLiteral("TarvolimiaCardEditHelpText"), QStringLiteral("TarvolimiaCardEditBevel2")},
+        QStringLiteral("Card"), QStringLiteral("TarvolimiaCardEdit"),
         QString::fromUtf8("Okienko umożliwia edycję karty opisu stanowiska pracy. W celu edycji dowolnego pola należy "
                           "na nie najechać myszką, a następnie kliknąć. Otworzy się odpowiednie okienko do edycji. "
                           "Każde z pól karty możemy edytować dowolną ilość razy. Po wypełnieniu karty możemy ją "

@@ -41,8 +41,7 @@ TTarvolimiaFormEditForm::TTarvolimiaFormEditForm() : ConventionDialog(594, 526, 
     const QString &prefix = Constants().editPrefix;
     const auto name = [&prefix](const char *part) { return prefix + QLatin1String(part); };
 
-    const Header header = AddHeader(
-        Constants().picture, {name("Image1"), name("Bevel1"), name("HelpText"), name("Bevel2")}, Constants().editHelp);
+    const Header header = AddHeader(Constants().picture, prefix, Constants().editHelp);
     TarvolimiaFormEditImage1 = header.picture;
     TarvolimiaFormEditBevel1 = header.sideRule;
     TarvolimiaFormEditHelpText = header.help;

@@ -59,9 +59,7 @@ const MenuItem *ItemOfCode(int code)
 TTarvolimiaLibraryForm::TTarvolimiaLibraryForm() : ConventionDialog(594, 382, QStringLiteral("Pozostałe słowniki"))
 {
     const Header header = AddHeader(
-        QStringLiteral("Dictionaries"),
-        {QStringLiteral("TarvolimiaLibraryImage1"), QStringLiteral("TarvolimiaLibraryBevel1"),
-         QStringLiteral("TarvolimiaLibraryHelpText"), QStringLiteral("TarvolimiaLibraryBevel2")},
+        QStringLiteral("Dictionaries"), QStringLiteral("TarvolimiaLibrary"),
         QStringLiteral(
             "Okienko zawiera kartotekę słowników na potrzeby edycji karty opisu stanowiska pracy. Aby przejść "
             "do wybranego słownika, należy kliknąć na nim myszką, a następnie wybrać przycisk \"Wybierz\"."));

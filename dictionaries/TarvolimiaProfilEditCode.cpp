@@ -67,10 +67,11 @@ QSet<QString> IdsOf(const std::vector<ProfileCompetence> &group)
 TTarvolimiaProfilEditForm::TTarvolimiaProfilEditForm()
     : ConventionDialog(594, 566, DictionaryConstants(Dictionary::Profiles).editCaption), collator_(PolishCollator())
 {
-    const auto name = [](const char *part) { return QStringLiteral("TarvolimiaProfilEdit") + QLatin1String(part); };
+    const QString prefix = QStringLiteral("TarvolimiaProfilEdit");
+    const auto name = [&prefix](const char *part) { return prefix + QLatin1String(part); };
 
     const Header header = AddHeader(
-        QStringLiteral("Dictionaries"), {name("Image1"), name("Bevel1"), name("HelpText"), name("Bevel2")},
+        QStringLiteral("Dictionaries"), prefix,
         QStringLiteral("Okienko umożliwia utworzenie nowego profilu kompetencyjnego lub edycję danych już "
                        "istniejącego. Operację kończymy zapisaniem poprawek, wybierając przycisk \"Zapisz\" lub "
                        "rezygnujemy z zapisania zmian, wybierając przycisk \"Rezygnuj\"."));

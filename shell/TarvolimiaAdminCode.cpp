@@ -19,11 +19,8 @@ constexpr int kMinimumLength = 8;
 
 TTarvolimiaAdminForm::TTarvolimiaAdminForm() : ConventionDialog(394, 192, QStringLiteral("Hasło administratora"))
 {
-    const Header header =
-        AddHeader(QStringLiteral("Administration"),
-                  {QStringLiteral("TarvolimiaAdminImage1"), QStringLiteral("TarvolimiaAdminBevel1"),
-                   QStringLiteral("TarvolimiaAdminHelpText"), QStringLiteral("TarvolimiaAdminBevel2")},
-                  QStringLiteral("Okienko umożliwia zmianę dotychczasowego hasła administratora."));
+    const Header header = AddHeader(QStringLiteral("Administration"), QStringLiteral("TarvolimiaAdmin"),
+                                    QStringLiteral("Okienko umożliwia zmianę dotychczasowego hasła administratora."));
     TarvolimiaAdminImage1 = header.picture;
     TarvolimiaAdminBevel1 = header.sideRule;
     TarvolimiaAdminHelpText = header.help;

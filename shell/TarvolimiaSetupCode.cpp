@@ -28,9 +28,7 @@ constexpr int kRowHeight = 16;
 TTarvolimiaSetupForm::TTarvolimiaSetupForm() : ConventionDialog(594, 324, QStringLiteral("Administracja programem"))
 {
     const Header header = AddHeader(
-        QStringLiteral("Administration"),
-        {QStringLiteral("TarvolimiaSetupImage1"), QStringLiteral("TarvolimiaSetupBevel1"),
-         QStringLiteral("TarvolimiaSetupHelpText"), QStringLiteral("TarvolimiaSetupBevel2")},
+        QStringLiteral("Administration"), QStringLiteral("TarvolimiaSetup"),
         QStringLiteral("Okienko umożliwa tworzenie i usuwanie użytkowników, nadawanie im praw oraz zmianę hasła "
                        "administratora."));
     TarvolimiaSetupImage1 = header.picture;

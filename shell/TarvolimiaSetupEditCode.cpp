@@ -39,9 +39,7 @@ TTarvolimiaSetupEditForm::TTarvolimiaSetupEditForm()
     : ConventionDialog(394, 382, QStringLiteral("Edycja danych użytkownika"))
 {
     const Header header = AddHeader(
-        QStringLiteral("Administration"),
-        {QStringLiteral("TarvolimiaSetupEditImage1"), QStringLiteral("TarvolimiaSetupEditBevel1"),
-         QStringLiteral("TarvolimiaSetupEditHelpText"), QStringLiteral("TarvolimiaSetupEditBevel2")},
+        QStringLiteral("Administration"), QStringLiteral("TarvolimiaSetupEdit"),
         QStringLiteral("Okienko umożliwia tworzenie i poprawianie danych użytkowników. Polami wymaganymi są: imię, "
                        "nazwisko, identyfikator i hasło. Pozostałe pola mogą posłużyć informacyjnie, opisując "
                        "dodatkowo użytkowników. Przycisk \"Kluczyk\" umożliwia wygenerowanie przykładowych haseł w 3 "

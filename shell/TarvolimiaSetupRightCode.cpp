@@ -25,9 +25,7 @@ TTarvolimiaSetupRightForm::TTarvolimiaSetupRightForm()
     : ConventionDialog(394, 670, QStringLiteral("Edycja praw dostępu użytkownika"))
 {
     const Header header = AddHeader(
-        QStringLiteral("Administration"),
-        {QStringLiteral("TarvolimiaSetupRightImage1"), QStringLiteral("TarvolimiaSetupRightBevel1"),
-         QStringLiteral("TarvolimiaSetupRightHelpText"), QStringLiteral("TarvolimiaSetupRightBevel2")},
+        QStringLiteral("Administration"), QStringLiteral("TarvolimiaSetupRight"),
         QStringLiteral("Okienko umożliwia nadawanie oraz blokowanie użytkownikom praw dostępu do poszczególnych "
                        "funkcjonalności programu."));
     TarvolimiaSetupRightImage1 = header.picture;

@@ -24,8 +24,7 @@ EntryListForm::EntryListForm(const EntryListSetup &setup)
     // The button rows and the lower rule keep their distance from the bottom edge.
     const int dy = setup_.clientHeight - 412;
 
-    const Header header =
-        AddHeader(setup_.picture, {name("Image1"), name("Bevel1"), name("HelpText"), name("Bevel2")}, setup_.helpText);
+    const Header header = AddHeader(setup_.picture, prefix, setup_.helpText);
     Image1 = header.picture;
     Bevel1 = header.sideRule;
     HelpText = header.help;
