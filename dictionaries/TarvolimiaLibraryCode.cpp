@@ -87,19 +87,21 @@ TTarvolimiaLibraryForm::TTarvolimiaLibraryForm() : ConventionDialog(594, 382, QS
 void TTarvolimiaLibraryForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    TarvolimiaLibraryList->clear();
-    std::vector<const MenuItem *> items;
-    for (const MenuItem &item : MenuItems())
-        items.push_back(&item);
-    SortByPolishName(items.begin(), items.end(), [](const MenuItem *item) { return QString::fromUtf8(item->text); });
-    for (const MenuItem *item : items) {
-        auto *listItem = new QListWidgetItem(QString::fromUtf8(item->text));
-        listItem->setData(Qt::UserRole, item->code);
-        TarvolimiaLibraryList->addItem(listItem);
+    {
+        const BusyScope busy(*this);
+        TarvolimiaLibraryList->clear();
+        std::vector<const MenuItem *> items;
+        for (const MenuItem &item : MenuItems())
+            items.push_back(&item);
+        SortByPolishName(items.begin(), items.end(),
+                         [](const MenuItem *item) { return QString::fromUtf8(item->text); });
+        for (const MenuItem *item : items) {
+            auto *listItem = new QListWidgetItem(QString::fromUtf8(item->text));
+            listItem->setData(Qt::UserRole, item->code);
+            TarvolimiaLibraryList->addItem(listItem);
+        }
+        TarvolimiaLibraryList->setCurrentRow(0);
     }
-    TarvolimiaLibraryList->setCurrentRow(0);
-    Busy = false;
     EndFormShow(TarvolimiaLibraryList);
 }
 

@@ -58,14 +58,15 @@ void TTarvolimiaAdminForm::FormShow()
     BeginFormShow();
     NewPassword.clear();
     ShowPasswords = false;
-    Busy = true;
-    for (QLineEdit *edit : {TarvolimiaAdminEdit1, TarvolimiaAdminEdit2, TarvolimiaAdminEdit3}) {
-        edit->clear();
-        edit->setEchoMode(QLineEdit::Password);
+    {
+        const BusyScope busy(*this);
+        for (QLineEdit *edit : {TarvolimiaAdminEdit1, TarvolimiaAdminEdit2, TarvolimiaAdminEdit3}) {
+            edit->clear();
+            edit->setEchoMode(QLineEdit::Password);
+        }
+        TarvolimiaAdminView->Label()->setText(QStringLiteral("Pokaż hasła"));
+        TarvolimiaAdminView->Label()->adjustSize();
     }
-    TarvolimiaAdminView->Label()->setText(QStringLiteral("Pokaż hasła"));
-    TarvolimiaAdminView->Label()->adjustSize();
-    Busy = false;
     EndFormShow(TarvolimiaAdminEdit1);
 }
 

@@ -144,9 +144,10 @@ TTarvolimiaConfigForm::TTarvolimiaConfigForm() : ConventionDialog(594, 512, QStr
 void TTarvolimiaConfigForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    TarvolimiaConfigEdit01->clear();
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        TarvolimiaConfigEdit01->clear();
+    }
     EndFormShow(TarvolimiaConfigEdit01);
 }
 

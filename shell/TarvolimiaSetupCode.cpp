@@ -65,16 +65,17 @@ TTarvolimiaSetupForm::TTarvolimiaSetupForm() : ConventionDialog(594, 324, QStrin
 void TTarvolimiaSetupForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    UserRows.clear();
-    TarvolimiaSetupList->clear();
-    TarvolimiaSetupList->SetColumns({QStringLiteral("Lp."), QStringLiteral("Imię"), QStringLiteral("Nazwisko"),
-                                     QStringLiteral("Identyfikator"), QStringLiteral("Stanowisko"),
-                                     QStringLiteral("Dział")},
-                                    {35, 102, 102, 104, 104, 104});
-    TarvolimiaSetupList->setRowCount(1);
-    TarvolimiaSetupList->setCurrentCell(0, 0);
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        UserRows.clear();
+        TarvolimiaSetupList->clear();
+        TarvolimiaSetupList->SetColumns({QStringLiteral("Lp."), QStringLiteral("Imię"), QStringLiteral("Nazwisko"),
+                                         QStringLiteral("Identyfikator"), QStringLiteral("Stanowisko"),
+                                         QStringLiteral("Dział")},
+                                        {35, 102, 102, 104, 104, 104});
+        TarvolimiaSetupList->setRowCount(1);
+        TarvolimiaSetupList->setCurrentCell(0, 0);
+    }
     EndFormShow(TarvolimiaSetupHelpText);
 }
 
@@ -87,7 +88,7 @@ void TTarvolimiaSetupForm::StartTimerWork()
 
 void TTarvolimiaSetupForm::LoadUsers()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     UserRows.clear();
     const FolderScanResult scan = ScanUsers([&](const ScannedUser &user) {
         // Administrator records and records that do not decode make no row.
@@ -104,7 +105,6 @@ void TTarvolimiaSetupForm::LoadUsers()
     });
     if (scan.AllFailed())
         ShowCriticalError(this);
-    Busy = false;
 }
 
 void TTarvolimiaSetupForm::FillUserGrid()
@@ -136,9 +136,8 @@ void TTarvolimiaSetupForm::SelectUser(const QString &userId)
 {
     for (int i = 0; i < static_cast<int>(UserRows.size()); ++i) {
         if (UserRows[static_cast<std::size_t>(i)].userId == userId) {
-            Busy = true;
+            const BusyScope busy(*this);
             TarvolimiaSetupList->setCurrentCell(i, 1);
-            Busy = false;
             return;
         }
     }

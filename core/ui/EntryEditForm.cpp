@@ -81,14 +81,15 @@ EntryEditForm::~EntryEditForm() = default;
 void EntryEditForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    setWindowTitle(setup_.caption);
-    Loaded = EntryId.isEmpty();
-    Edit1->clear();
-    Edit1->setEnabled(true);
-    Edit2->clear();
-    Edit2->setEnabled(true);
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        setWindowTitle(setup_.caption);
+        Loaded = EntryId.isEmpty();
+        Edit1->clear();
+        Edit1->setEnabled(true);
+        Edit2->clear();
+        Edit2->setEnabled(true);
+    }
     EndFormShow(Edit1);
 }
 

@@ -68,10 +68,11 @@ void EntryListForm::FormShow()
     BeginFormShow();
     SelectedId.clear();
     SelectedName.clear();
-    Busy = true;
-    ShowExtras();
-    List->clear();
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        ShowExtras();
+        List->clear();
+    }
     EndFormShow(List);
 }
 
@@ -98,7 +99,7 @@ void EntryListForm::LoadList()
 
 void EntryListForm::FillList()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     List->clear();
     std::vector<int> listed;
     listed.reserve(Entries.size());
@@ -127,7 +128,6 @@ void EntryListForm::FillList()
         if (selected >= 0)
             List->setCurrentRow(selected);
     }
-    Busy = false;
 }
 
 const EntryRow *EntryListForm::SelectedRow() const
@@ -173,9 +173,8 @@ void EntryListForm::Reselect(const QString &id)
         std::find_if(Entries.begin(), Entries.end(), [&id](const EntryRow &row) { return row.id == id; });
     if (found == Entries.end())
         return;
-    Busy = true;
+    const BusyScope busy(*this);
     SelectRowIndex(List, static_cast<int>(found - Entries.begin()));
-    Busy = false;
 }
 
 void EntryListForm::AddImageClick()
