@@ -29,8 +29,7 @@ QString CardFieldEditHelpText()
 CardFieldDialog::CardFieldDialog(const CardFieldSetup &setup)
     : ConventionDialog(setup.clientWidth, setup.clientHeight, setup.caption), prefix_(setup.prefix)
 {
-    const Header header =
-        AddHeader(setup.picture, {Name("Image1"), Name("Bevel1"), Name("HelpText"), Name("Bevel2")}, setup.helpText);
+    const Header header = AddHeader(setup.picture, prefix_, setup.helpText);
     Image1 = header.picture;
     Bevel1 = header.sideRule;
     HelpText = header.help;

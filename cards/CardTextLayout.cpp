@@ -71,7 +71,7 @@ int MaxOfThree(int a, int b, int c)
 }
 
 CardTextLayout::CardTextLayout(Platform::Canvas &canvas, int inset, int penWidth)
-    : m_canvas(canvas), m_inset(inset), m_penWidth(penWidth)
+    : canvas_(canvas), inset_(inset), penWidth_(penWidth)
 {}
 
 CardTextLayout CardTextLayout::ForScreen(Platform::Canvas &canvas)
@@ -101,7 +101,7 @@ CanvasFont CardTextLayout::Font(int fontHeight, bool bold)
 
 void CardTextLayout::DrawCellBox(int left, int top, int right, int bottom, qint32 frameColor, qint32 backColor)
 {
-    m_canvas.CellBox(left, top, right, bottom, frameColor, m_penWidth, backColor);
+    canvas_.CellBox(left, top, right, bottom, frameColor, penWidth_, backColor);
 }
 
 void CardTextLayout::DrawCellLine(int left, int top, int right, int bottom, int fontHeight, bool bold,
@@ -109,11 +109,11 @@ void CardTextLayout::DrawCellLine(int left, int top, int right, int bottom, int 
 {
     if (text.isEmpty())
         return;
-    const int innerLeft = left + m_inset;
-    const int innerRight = right - m_inset;
+    const int innerLeft = left + inset_;
+    const int innerRight = right - inset_;
     const CanvasFont font = Font(fontHeight, bold);
-    const int width = m_canvas.TextWidth(font, text);
-    const int height = m_canvas.TextHeight(font, text);
+    const int width = canvas_.TextWidth(font, text);
+    const int height = canvas_.TextHeight(font, text);
     int dx = (innerRight - innerLeft - width + 1) / 2;
     if (horizontalAlign == kAlignLeft)
         dx = 0;
@@ -124,13 +124,13 @@ void CardTextLayout::DrawCellLine(int left, int top, int right, int bottom, int 
         dy = 0;
     else if (verticalAlign == kAlignBottom)
         dy = bottom - top - height;
-    m_canvas.ClippedText(innerLeft + dx, top + dy, font, textColor, text, innerLeft, top, innerRight, bottom);
+    canvas_.ClippedText(innerLeft + dx, top + dy, font, textColor, text, innerLeft, top, innerRight, bottom);
 }
 
 WrappedLines CardTextLayout::WrapText(int left, int right, int fontHeight, bool bold, const QString &text) const
 {
-    const int limit = (right - m_inset) - (left + m_inset) + 1;
-    return BreakCardText(m_canvas, Font(fontHeight, bold), limit, text);
+    const int limit = (right - inset_) - (left + inset_) + 1;
+    return BreakCardText(canvas_, Font(fontHeight, bold), limit, text);
 }
 
 int CardTextLayout::CountWrappedLines(int left, int right, int fontHeight, bool bold, const QString &text) const
@@ -152,8 +152,8 @@ void CardTextLayout::DrawWrappedLines(int left, int top, int right, int bottom, 
     if (lines.empty())
         return;
     const int count = static_cast<int>(lines.size());
-    const int innerLeft = left + m_inset;
-    const int innerRight = right - m_inset;
+    const int innerLeft = left + inset_;
+    const int innerRight = right - inset_;
     const CanvasFont font = Font(fontHeight, bold);
     int y = top;
     if (verticalAlign == kAlignMiddle)
@@ -169,11 +169,11 @@ void CardTextLayout::DrawWrappedLines(int left, int top, int right, int bottom, 
             if (i < count - 1 && !lines[i].lineFeed)
                 line = Justified(font, line, innerRight - innerLeft);
         } else if (horizontalAlign == kAlignCentre) {
-            x = innerLeft + (innerRight - innerLeft - m_canvas.TextWidth(font, line)) / 2;
+            x = innerLeft + (innerRight - innerLeft - canvas_.TextWidth(font, line)) / 2;
         } else if (horizontalAlign == kAlignRight) {
-            x = innerRight - m_canvas.TextWidth(font, line);
+            x = innerRight - canvas_.TextWidth(font, line);
         }
-        m_canvas.Text(x, y, font, textColor, line);
+        canvas_.Text(x, y, font, textColor, line);
     }
 }
 
@@ -181,9 +181,9 @@ void CardTextLayout::DrawWrappedLines(int left, int top, int right, int bottom, 
 // end up to one space wider). A font whose space has no width leaves the line as it is.
 QString CardTextLayout::Justified(const CanvasFont &font, QString line, int innerWidth) const
 {
-    if (!line.contains(QLatin1Char(' ')) || m_canvas.TextWidth(font, QStringLiteral(" ")) <= 0)
+    if (!line.contains(QLatin1Char(' ')) || canvas_.TextWidth(font, QStringLiteral(" ")) <= 0)
         return line;
-    int width = m_canvas.TextWidth(font, line);
+    int width = canvas_.TextWidth(font, line);
     qsizetype p = 0;
     while (width <= innerWidth - 1) {
         if (p >= line.size() - 1)
@@ -191,7 +191,7 @@ QString CardTextLayout::Justified(const CanvasFont &font, QString line, int inne
         if (line[p] == QLatin1Char(' ')) {
             line.insert(p, QLatin1Char(' '));
             ++p;
-            width = m_canvas.TextWidth(font, line);
+            width = canvas_.TextWidth(font, line);
         }
         ++p;
     }

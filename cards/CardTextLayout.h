@@ -58,8 +58,8 @@ public:
     static int PaperInset(int pageWidth);
     static int PaperPenWidth(int pageWidth);
 
-    int Inset() const { return m_inset; }
-    int PenWidth() const { return m_penWidth; }
+    int Inset() const { return inset_; }
+    int PenWidth() const { return penWidth_; }
     static Platform::CanvasFont Font(int fontHeight, bool bold);
 
     void DrawCellBox(int left, int top, int right, int bottom, qint32 frameColor, qint32 backColor);
@@ -78,7 +78,7 @@ public:
 private:
     QString Justified(const Platform::CanvasFont &font, QString line, int innerWidth) const;
 
-    Platform::Canvas &m_canvas;
-    int m_inset;
-    int m_penWidth;
+    Platform::Canvas &canvas_;
+    int inset_;
+    int penWidth_;
 };

@@ -41,10 +41,7 @@ const QString kDeleteQuestion = QStringLiteral("Czy jesteś pewien że chcesz us
 TTarvolimiaCardForm::TTarvolimiaCardForm(CardOpeners &openers)
     : ConventionDialog(594, 472, QStringLiteral("Brevalon")), Openers(openers)
 {
-    const Header header = AddHeader(QStringLiteral("Card"),
-                                    {QStringLiteral("TarvolimiaCardImage1"), QStringLiteral("TarvolimiaCardBevel1"),
-                                     QStringLiteral("TarvolimiaCardHelpText"), QStringLiteral("TarvolimiaCardBevel2")},
-                                    kHelpText);
+    const Header header = AddHeader(QStringLiteral("Card"), QStringLiteral("TarvolimiaCard"), kHelpText);
     TarvolimiaCardImage1 = header.picture;
     TarvolimiaCardBevel1 = header.sideRule;
     TarvolimiaCardHelpText = header.help;
@@ -96,11 +93,12 @@ void TTarvolimiaCardForm::FormShow()
     Choices = CardChoices();
     Chosen = CardOrigin();
     BeginFormShow();
-    Busy = true;
-    TarvolimiaCardEdit1->clear();
-    TarvolimiaCardEdit2->clear();
-    TarvolimiaCardEdit3->clear();
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        TarvolimiaCardEdit1->clear();
+        TarvolimiaCardEdit2->clear();
+        TarvolimiaCardEdit3->clear();
+    }
     EndFormShow(TarvolimiaCardEdit2);
 }
 
@@ -121,16 +119,15 @@ void TTarvolimiaCardForm::StartTimerWork()
 
 void TTarvolimiaCardForm::LoadFirmFilter()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     FirmRows.clear();
     if (ScanCompanies(FirmRows).AllFailed())
         ShowCriticalError(this);
-    Busy = false;
 }
 
 void TTarvolimiaCardForm::FillFirmFilter()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     std::vector<int> order(FirmRows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
@@ -141,12 +138,11 @@ void TTarvolimiaCardForm::FillFirmFilter()
     for (const int row : order)
         TarvolimiaCardEdit1->addItem(FirmRows[static_cast<std::size_t>(row)].name, row);
     TarvolimiaCardEdit1->setCurrentIndex(0);
-    Busy = false;
 }
 
 void TTarvolimiaCardForm::LoadCards()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     std::vector<CardRow> rows;
     const FolderScanResult scan = ScanCards(rows);
     CardRows.clear();
@@ -163,7 +159,6 @@ void TTarvolimiaCardForm::LoadCards()
                      [this](int row) -> const QString & { return CardRows[static_cast<std::size_t>(row)].row.name; });
     if (scan.AllFailed())
         ShowCriticalError(this);
-    Busy = false;
 }
 
 const EntryRow *TTarvolimiaCardForm::FilterFirm() const
@@ -176,7 +171,7 @@ const EntryRow *TTarvolimiaCardForm::FilterFirm() const
 
 void TTarvolimiaCardForm::FilterCards()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     const QString key = NormalizeKey(TrimText(TarvolimiaCardEdit3->text()));
     const EntryRow *firm = FilterFirm();
     const QString firmId = firm ? TrimText(firm->id) : QString();
@@ -197,14 +192,12 @@ void TTarvolimiaCardForm::FilterCards()
     if (TarvolimiaCardEdit2->count() > 0)
         TarvolimiaCardEdit2->setCurrentRow(0);
     TarvolimiaCardEdit2->setUpdatesEnabled(true);
-    Busy = false;
 }
 
 void TTarvolimiaCardForm::LoadChoices()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     LoadCardChoices(this, Choices);
-    Busy = false;
 }
 
 const TTarvolimiaCardForm::CardEntry *TTarvolimiaCardForm::SelectedCard() const
@@ -230,9 +223,10 @@ void TTarvolimiaCardForm::TarvolimiaCardEdit1Change()
     if (!isVisible() || Busy)
         return;
     // The phrase is emptied before the one filtering, so its own change handler fills nothing with the old phrase.
-    Busy = true;
-    TarvolimiaCardEdit3->clear();
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        TarvolimiaCardEdit3->clear();
+    }
     FilterCards();
     UpdateButtons();
 }
@@ -259,9 +253,8 @@ void TTarvolimiaCardForm::Reselect(const QString &cardId)
         std::find_if(CardRows.begin(), CardRows.end(), [&id](const CardEntry &card) { return card.row.id == id; });
     if (id.isEmpty() || found == CardRows.end())
         return;
-    Busy = true;
+    const BusyScope busy(*this);
     SelectRowIndex(TarvolimiaCardEdit2, static_cast<int>(found - CardRows.begin()));
-    Busy = false;
 }
 
 void TTarvolimiaCardForm::TarvolimiaCardAddImageClick()

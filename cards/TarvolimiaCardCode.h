@@ -94,7 +94,6 @@ private:
     void Reselect(const QString &cardId);
 
     CardOpeners &Openers;
-    bool Busy = false;
     std::vector<EntryRow> FirmRows;
     std::vector<CardEntry> CardRows;
     std::vector<int> CardOrder; // CardRows in Polish order of their names

@@ -52,9 +52,7 @@ TTarvolimiaCardEditForm::TTarvolimiaCardEditForm()
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
     const Header header = AddHeader(
-        QStringLiteral("Card"),
-        {QStringLiteral("TarvolimiaCardEditImage1"), QStringLiteral("TarvolimiaCardEditBevel1"),
-         QStringLiteral("TarvolimiaCardEditHelpText"), QStringLiteral("TarvolimiaCardEditBevel2")},
+        QStringLiteral("Card"), QStringLiteral("TarvolimiaCardEdit"),
         QString::fromUtf8("Okienko umożliwia edycję karty opisu stanowiska pracy. W celu edycji dowolnego pola należy "
                           "na nie najechać myszką, a następnie kliknąć. Otworzy się odpowiednie okienko do edycji. "
                           "Każde z pól karty możemy edytować dowolną ilość razy. Po wypełnieniu karty możemy ją "
@@ -79,7 +77,7 @@ TTarvolimiaCardEditForm::TTarvolimiaCardEditForm()
 
     TarvolimiaCardEditImage = new CardImage(TarvolimiaCardEditPanel);
     TarvolimiaCardEditImage->setObjectName(QStringLiteral("TarvolimiaCardEditImage"));
-    TarvolimiaCardEditImage->SetLayout(&m_layout);
+    TarvolimiaCardEditImage->SetLayout(&layout_);
     connect(TarvolimiaCardEditImage, &CardImage::MouseMoved, this,
             &TTarvolimiaCardEditForm::TarvolimiaCardEditImageMouseMove);
     connect(TarvolimiaCardEditImage, &CardImage::MouseLeft, this,
@@ -135,16 +133,16 @@ void TTarvolimiaCardEditForm::FormShow()
     MouseX = 0;
     MouseY = 0;
     MouseOverCard = false;
-    m_wheelAngle = 0;
-    m_loadFailed = false;
+    wheelAngle_ = 0;
+    loadFailed_ = false;
     if (CardEditMode == 0)
         FieldList.clear();
-    m_card = Card();
-    m_card.CardId = CardId;
-    m_card.SetOrigin(Origin());
-    m_card.FieldList = FieldList;
-    m_card.StartNew(Today());
-    m_layout = CardLayout();
+    card_ = Card();
+    card_.CardId = CardId;
+    card_.SetOrigin(Origin());
+    card_.FieldList = FieldList;
+    card_.StartNew(Today());
+    layout_ = CardLayout();
 
     BeginFormShow();
     setWindowTitle(ViewOnly != 0 ? QString::fromUtf8("Podgląd karty opisu stanowiska pracy")
@@ -169,7 +167,7 @@ void TTarvolimiaCardEditForm::SetButtons()
 {
     const bool named = !TrimText(TarvolimiaCardEditEdit->text()).isEmpty();
     TarvolimiaCardEditPrint->SetEnabled((CardEditMode == 0 || CardEditMode == 2) && named);
-    TarvolimiaCardEditSave->SetEnabled(ViewOnly == 0 && named && !m_loadFailed);
+    TarvolimiaCardEditSave->SetEnabled(ViewOnly == 0 && named && !loadFailed_);
     TarvolimiaCardEditClose->SetEnabled(true);
 }
 
@@ -205,13 +203,13 @@ void TTarvolimiaCardEditForm::FormResize()
     ArrangeControls();
     ResetLabelFonts();
     // A drag gives many resizes in one turn of the event loop; the card is laid out once after them.
-    if (m_paintQueued)
+    if (paintQueued_)
         return;
-    m_paintQueued = true;
+    paintQueued_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_paintQueued = false;
+            paintQueued_ = false;
             PaintCard();
         },
         Qt::QueuedConnection);
@@ -221,16 +219,16 @@ void TTarvolimiaCardEditForm::PaintCard()
 {
     const int panelWidth = TarvolimiaCardEditPanel->width();
     const int panelHeight = TarvolimiaCardEditPanel->height();
-    m_layout = LayOutCard(m_card, CardMetrics::ForScreen(panelWidth), CardColours::FromSettings(), m_measurer);
+    layout_ = LayOutCard(card_, CardMetrics::ForScreen(panelWidth), CardColours::FromSettings(), measurer_);
 
     // The position stays where it was when it still lies in the new range, and goes to its end otherwise.
     QScrollBar *bar = TarvolimiaCardEditScrollBar;
-    const bool scrolls = m_layout.height > panelHeight;
-    const int maximum = scrolls ? m_layout.height - panelHeight : 0;
+    const bool scrolls = layout_.height > panelHeight;
+    const int maximum = scrolls ? layout_.height - panelHeight : 0;
     bar->setEnabled(scrolls);
     bar->setRange(0, maximum);
     bar->setPageStep(maximum / 10);
-    TarvolimiaCardEditImage->setGeometry(0, -bar->value(), panelWidth, m_layout.height);
+    TarvolimiaCardEditImage->setGeometry(0, -bar->value(), panelWidth, layout_.height);
     TarvolimiaCardEditImage->update();
     Q_EMIT CardPainted();
 }
@@ -242,7 +240,7 @@ void TTarvolimiaCardEditForm::TarvolimiaCardEditImageMouseMove(QPoint position)
     MouseX = position.x();
     MouseY = position.y();
     MouseOverCard = true;
-    const FieldHit hit = HitTestField(m_layout.fieldMap, MouseX, MouseY);
+    const FieldHit hit = HitTestField(layout_.fieldMap, MouseX, MouseY);
     TarvolimiaCardEditImage->setCursor(hit.code >= 1 && ViewOnly == 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -257,9 +255,9 @@ void TTarvolimiaCardEditForm::FormMouseWheel(int angle)
     if (!MouseOverCard)
         return;
     // A notch is 120; finer wheels and touch pads send parts of one, which add up to a notch.
-    m_wheelAngle += angle;
-    const int notches = m_wheelAngle / kWheelNotch;
-    m_wheelAngle -= notches * kWheelNotch;
+    wheelAngle_ += angle;
+    const int notches = wheelAngle_ / kWheelNotch;
+    wheelAngle_ -= notches * kWheelNotch;
     if (notches != 0)
         TarvolimiaCardEditScrollBar->setValue(TarvolimiaCardEditScrollBar->value() - notches * kWheelStep);
 }
@@ -284,7 +282,7 @@ void TTarvolimiaCardEditForm::TarvolimiaCardEditCloseImageClick()
 void TTarvolimiaCardEditForm::TarvolimiaCardEditPrintImageClick()
 {
     ResetLabelFonts();
-    PrintCard(this, m_card);
+    PrintCard(this, card_);
     UpdateButtons();
 }
 
@@ -296,7 +294,7 @@ void TTarvolimiaCardEditForm::PrintAndClose(bool loaded)
         this,
         [this, loaded] {
             if (loaded)
-                PrintCard(this, m_card);
+                PrintCard(this, card_);
             DialogResult = 0;
             close();
         },
@@ -308,22 +306,22 @@ bool TTarvolimiaCardEditForm::LoadEditedCard()
     if (CardEditMode == 1)
         return true;
     // A card that could not be read is shown empty and never saved over its file.
-    if (!LoadCard(m_card)) {
-        m_loadFailed = true;
+    if (!LoadCard(card_)) {
+        loadFailed_ = true;
         ShowCriticalError(this);
         return false;
     }
-    if (!m_card.CardId.isEmpty()) {
-        CardName = m_card.CardName.Text();
+    if (!card_.CardId.isEmpty()) {
+        CardName = card_.CardName.Text();
         ShowCardName(CardName);
     }
     bool loaded = true;
-    if (!LoadTemplateFields(m_card)) {
+    if (!LoadTemplateFields(card_)) {
         loaded = false;
         ShowCriticalError(this);
     }
-    FieldList = m_card.FieldList;
-    if (!LoadProfileCompetences(m_card)) {
+    FieldList = card_.FieldList;
+    if (!LoadProfileCompetences(card_)) {
         loaded = false;
         ShowCriticalError(this);
     }
@@ -346,10 +344,10 @@ void TTarvolimiaCardEditForm::TarvolimiaCardEditImageClick(QPoint position)
     // Where the button went up, also when no move came before the click.
     MouseX = position.x();
     MouseY = position.y();
-    const FieldHit hit = HitTestField(m_layout.fieldMap, MouseX, MouseY);
+    const FieldHit hit = HitTestField(layout_.fieldMap, MouseX, MouseY);
     if (hit.code == 0)
         return;
-    const CardFieldEdit edit = EditCardField(this, m_card, hit);
+    const CardFieldEdit edit = EditCardField(this, card_, hit);
     if (edit.postNameConfirmed && TrimText(TarvolimiaCardEditEdit->text()).isEmpty())
         ShowCardName(edit.postName);
     if (edit.changed)
@@ -363,19 +361,19 @@ void TTarvolimiaCardEditForm::TarvolimiaCardEditSaveImageClick()
     // Typing does not set the buttons, so "Zapisz" may still be enabled for a name since erased: a card without a
     // name would never be listed again.
     const QString name = StoredFieldText(TarvolimiaCardEditEdit->text());
-    if (name.isEmpty() || ViewOnly != 0 || m_loadFailed) {
+    if (name.isEmpty() || ViewOnly != 0 || loadFailed_) {
         UpdateButtons();
         return;
     }
-    m_card.CardName.SetText(name);
-    const bool isNew = m_card.CardId.isEmpty();
-    const bool saved = SaveCard(m_card);
+    card_.CardName.SetText(name);
+    const bool isNew = card_.CardId.isEmpty();
+    const bool saved = SaveCard(card_);
     if (saved) {
-        CardId = m_card.CardId;
+        CardId = card_.CardId;
         CardName = name;
     } else if (isNew) {
         // No file was left behind: the next "Zapisz" writes a new card again.
-        m_card.CardId.clear();
+        card_.CardId.clear();
     }
     CloseAfterSave(saved);
 }

@@ -53,10 +53,10 @@ public:
     void SetOrigin(const CardOrigin &origin);
 
     // The hit map of the last drawing.
-    const std::vector<FieldMapRecord> &FieldMap() const { return m_layout.fieldMap; }
+    const std::vector<FieldMapRecord> &FieldMap() const { return layout_.fieldMap; }
 
     // The card as edited so far; it reaches its file at "Zapisz".
-    const Card &EditedCard() const { return m_card; }
+    const Card &EditedCard() const { return card_; }
 
     QLabel *TarvolimiaCardEditImage1;
     QLabel *TarvolimiaCardEditLabel;
@@ -107,10 +107,10 @@ private:
     QFrame *TarvolimiaCardEditBevel2;
     QFrame *TarvolimiaCardEditBevel9;
 
-    Card m_card;
-    CardLayout m_layout;
-    Platform::FontMeasurer m_measurer;
-    bool m_paintQueued = false;
-    int m_wheelAngle = 0;      // eighths of a degree not yet scrolled
-    bool m_loadFailed = false; // the card file could not be read: never saved over
+    Card card_;
+    CardLayout layout_;
+    Platform::FontMeasurer measurer_;
+    bool paintQueued_ = false;
+    int wheelAngle_ = 0;      // eighths of a degree not yet scrolled
+    bool loadFailed_ = false; // the card file could not be read: never saved over
 };

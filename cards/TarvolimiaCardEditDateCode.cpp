@@ -23,10 +23,11 @@ TTarvolimiaCardEditDateForm::TTarvolimiaCardEditDateForm()
 void TTarvolimiaCardEditDateForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    TarvolimiaCardEditDateEdit->SetDate(FieldDate);
-    TarvolimiaCardEditDateEdit->setEnabled(true);
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        TarvolimiaCardEditDateEdit->SetDate(FieldDate);
+        TarvolimiaCardEditDateEdit->setEnabled(true);
+    }
     EndFormShow(TarvolimiaCardEditDateEdit);
 }
 

@@ -41,8 +41,7 @@ TTarvolimiaFormEditForm::TTarvolimiaFormEditForm() : ConventionDialog(594, 526, 
     const QString &prefix = Constants().editPrefix;
     const auto name = [&prefix](const char *part) { return prefix + QLatin1String(part); };
 
-    const Header header = AddHeader(
-        Constants().picture, {name("Image1"), name("Bevel1"), name("HelpText"), name("Bevel2")}, Constants().editHelp);
+    const Header header = AddHeader(Constants().picture, prefix, Constants().editHelp);
     TarvolimiaFormEditImage1 = header.picture;
     TarvolimiaFormEditBevel1 = header.sideRule;
     TarvolimiaFormEditHelpText = header.help;
@@ -89,22 +88,23 @@ TTarvolimiaFormEditForm::~TTarvolimiaFormEditForm() = default;
 void TTarvolimiaFormEditForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    setWindowTitle(Constants().editCaption);
-    Loaded = EntryId.isEmpty();
-    TarvolimiaFormEditEdit1->setEnabled(true);
-    TarvolimiaFormEditEdit1->clear();
-    TarvolimiaFormEditEdit2->setEnabled(true);
-    TarvolimiaFormEditEdit2->clear();
-    for (const FieldCodeRow &row : FieldCodeTable()) {
-        const int index = TarvolimiaFormEditEdit2->AddItem(row.Caption(), row.code);
-        TarvolimiaFormEditEdit2->SetChecked(index, true);
-        TarvolimiaFormEditEdit2->SetItemEnabled(index, !row.fixed);
+    {
+        const BusyScope busy(*this);
+        setWindowTitle(Constants().editCaption);
+        Loaded = EntryId.isEmpty();
+        TarvolimiaFormEditEdit1->setEnabled(true);
+        TarvolimiaFormEditEdit1->clear();
+        TarvolimiaFormEditEdit2->setEnabled(true);
+        TarvolimiaFormEditEdit2->clear();
+        for (const FieldCodeRow &row : FieldCodeTable()) {
+            const int index = TarvolimiaFormEditEdit2->AddItem(row.Caption(), row.code);
+            TarvolimiaFormEditEdit2->SetChecked(index, true);
+            TarvolimiaFormEditEdit2->SetItemEnabled(index, !row.fixed);
+        }
+        TarvolimiaFormEditEdit2->setCurrentRow(0);
+        TarvolimiaFormEditEdit3->setEnabled(true);
+        TarvolimiaFormEditEdit3->clear();
     }
-    TarvolimiaFormEditEdit2->setCurrentRow(0);
-    TarvolimiaFormEditEdit3->setEnabled(true);
-    TarvolimiaFormEditEdit3->clear();
-    Busy = false;
     EndFormShow(TarvolimiaFormEditEdit1);
 }
 
@@ -174,12 +174,13 @@ void TTarvolimiaFormEditForm::LoadTemplate()
 void TTarvolimiaFormEditForm::SetButtons()
 {
     // The group rule only ever ticks: a group row can be unticked once none of its members is ticked.
-    Busy = true;
-    for (const FieldCodeRow &row : FieldCodeTable()) {
-        if (row.group != 0 && IsFieldChecked(row.code))
-            SetFieldChecked(row.group, true);
+    {
+        const BusyScope busy(*this);
+        for (const FieldCodeRow &row : FieldCodeTable()) {
+            if (row.group != 0 && IsFieldChecked(row.code))
+                SetFieldChecked(row.group, true);
+        }
     }
-    Busy = false;
     TarvolimiaFormEditView->SetEnabled(true);
     // A template that could not be read is never saved over: its file may hold what this editor cannot show.
     TarvolimiaFormEditSave->SetEnabled(Loaded);

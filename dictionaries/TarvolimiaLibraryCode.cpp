@@ -59,9 +59,7 @@ const MenuItem *ItemOfCode(int code)
 TTarvolimiaLibraryForm::TTarvolimiaLibraryForm() : ConventionDialog(594, 382, QStringLiteral("Pozostałe słowniki"))
 {
     const Header header = AddHeader(
-        QStringLiteral("Dictionaries"),
-        {QStringLiteral("TarvolimiaLibraryImage1"), QStringLiteral("TarvolimiaLibraryBevel1"),
-         QStringLiteral("TarvolimiaLibraryHelpText"), QStringLiteral("TarvolimiaLibraryBevel2")},
+        QStringLiteral("Dictionaries"), QStringLiteral("TarvolimiaLibrary"),
         QStringLiteral(
             "Okienko zawiera kartotekę słowników na potrzeby edycji karty opisu stanowiska pracy. Aby przejść "
             "do wybranego słownika, należy kliknąć na nim myszką, a następnie wybrać przycisk \"Wybierz\"."));
@@ -89,19 +87,21 @@ TTarvolimiaLibraryForm::TTarvolimiaLibraryForm() : ConventionDialog(594, 382, QS
 void TTarvolimiaLibraryForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    TarvolimiaLibraryList->clear();
-    std::vector<const MenuItem *> items;
-    for (const MenuItem &item : MenuItems())
-        items.push_back(&item);
-    SortByPolishName(items.begin(), items.end(), [](const MenuItem *item) { return QString::fromUtf8(item->text); });
-    for (const MenuItem *item : items) {
-        auto *listItem = new QListWidgetItem(QString::fromUtf8(item->text));
-        listItem->setData(Qt::UserRole, item->code);
-        TarvolimiaLibraryList->addItem(listItem);
+    {
+        const BusyScope busy(*this);
+        TarvolimiaLibraryList->clear();
+        std::vector<const MenuItem *> items;
+        for (const MenuItem &item : MenuItems())
+            items.push_back(&item);
+        SortByPolishName(items.begin(), items.end(),
+                         [](const MenuItem *item) { return QString::fromUtf8(item->text); });
+        for (const MenuItem *item : items) {
+            auto *listItem = new QListWidgetItem(QString::fromUtf8(item->text));
+            listItem->setData(Qt::UserRole, item->code);
+            TarvolimiaLibraryList->addItem(listItem);
+        }
+        TarvolimiaLibraryList->setCurrentRow(0);
     }
-    TarvolimiaLibraryList->setCurrentRow(0);
-    Busy = false;
     EndFormShow(TarvolimiaLibraryList);
 }
 

@@ -67,10 +67,11 @@ QSet<QString> IdsOf(const std::vector<ProfileCompetence> &group)
 TTarvolimiaProfilEditForm::TTarvolimiaProfilEditForm()
     : ConventionDialog(594, 566, DictionaryConstants(Dictionary::Profiles).editCaption), collator_(PolishCollator())
 {
-    const auto name = [](const char *part) { return QStringLiteral("TarvolimiaProfilEdit") + QLatin1String(part); };
+    const QString prefix = QStringLiteral("TarvolimiaProfilEdit");
+    const auto name = [&prefix](const char *part) { return prefix + QLatin1String(part); };
 
     const Header header = AddHeader(
-        QStringLiteral("Dictionaries"), {name("Image1"), name("Bevel1"), name("HelpText"), name("Bevel2")},
+        QStringLiteral("Dictionaries"), prefix,
         QStringLiteral("Okienko umożliwia utworzenie nowego profilu kompetencyjnego lub edycję danych już "
                        "istniejącego. Operację kończymy zapisaniem poprawek, wybierając przycisk \"Zapisz\" lub "
                        "rezygnujemy z zapisania zmian, wybierając przycisk \"Rezygnuj\"."));
@@ -145,17 +146,18 @@ TTarvolimiaProfilEditForm::~TTarvolimiaProfilEditForm() = default;
 void TTarvolimiaProfilEditForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    Loaded = EntryId.isEmpty();
-    TarvolimiaProfilEditEdit1->clear();
-    TarvolimiaProfilEditEdit5->clear();
-    for (QListWidget *box : {TarvolimiaProfilEditEdit2, TarvolimiaProfilEditEdit3, TarvolimiaProfilEditEdit4}) {
-        box->clear();
-        box->setEnabled(true);
+    {
+        const BusyScope busy(*this);
+        Loaded = EntryId.isEmpty();
+        TarvolimiaProfilEditEdit1->clear();
+        TarvolimiaProfilEditEdit5->clear();
+        for (QListWidget *box : {TarvolimiaProfilEditEdit2, TarvolimiaProfilEditEdit3, TarvolimiaProfilEditEdit4}) {
+            box->clear();
+            box->setEnabled(true);
+        }
+        TarvolimiaProfilEditEdit1->setEnabled(true);
+        TarvolimiaProfilEditEdit5->setEnabled(true);
     }
-    TarvolimiaProfilEditEdit1->setEnabled(true);
-    TarvolimiaProfilEditEdit5->setEnabled(true);
-    Busy = false;
     EndFormShow(TarvolimiaProfilEditEdit1);
 }
 
@@ -209,7 +211,7 @@ void TTarvolimiaProfilEditForm::LoadProfile()
 
 void TTarvolimiaProfilEditForm::DistributeCompetences()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     for (QListWidget *box : {TarvolimiaProfilEditEdit2, TarvolimiaProfilEditEdit3, TarvolimiaProfilEditEdit4})
         box->clear();
     const QSet<QString> companyWide = IdsOf(CompanyWideCompetences);
@@ -236,7 +238,6 @@ void TTarvolimiaProfilEditForm::DistributeCompetences()
     fill(TarvolimiaProfilEditEdit2, available);
     fill(TarvolimiaProfilEditEdit3, firm);
     fill(TarvolimiaProfilEditEdit4, place);
-    Busy = false;
 }
 
 void TTarvolimiaProfilEditForm::SetButtons()
@@ -279,36 +280,38 @@ void TTarvolimiaProfilEditForm::InsertItem(QListWidget *box, int competence)
 void TTarvolimiaProfilEditForm::AddToGroup(QListWidget *groupBox, std::vector<ProfileCompetence> &group)
 {
     ResetLabelFonts();
-    Busy = true;
-    QListWidget *available = TarvolimiaProfilEditEdit2;
-    if (const int k = SelectedIndex(available); k >= 0) {
-        const int i = CompetenceOf(available->item(k));
-        const EntryRow &row = AllCompetences[static_cast<std::size_t>(i)];
-        InsertItem(groupBox, i);
-        group.push_back(ProfileCompetence::FromPair({row.name, row.id}));
-        delete available->takeItem(k);
-        SelectAfterRemoval(available, k);
+    {
+        const BusyScope busy(*this);
+        QListWidget *available = TarvolimiaProfilEditEdit2;
+        if (const int k = SelectedIndex(available); k >= 0) {
+            const int i = CompetenceOf(available->item(k));
+            const EntryRow &row = AllCompetences[static_cast<std::size_t>(i)];
+            InsertItem(groupBox, i);
+            group.push_back(ProfileCompetence::FromPair({row.name, row.id}));
+            delete available->takeItem(k);
+            SelectAfterRemoval(available, k);
+        }
     }
-    Busy = false;
     UpdateButtons();
 }
 
 void TTarvolimiaProfilEditForm::RemoveFromGroup(QListWidget *groupBox, std::vector<ProfileCompetence> &group)
 {
     ResetLabelFonts();
-    Busy = true;
-    if (const int k = SelectedIndex(groupBox); k >= 0) {
-        const int i = CompetenceOf(groupBox->item(k));
-        const QString id = AllCompetences[static_cast<std::size_t>(i)].id;
-        InsertItem(TarvolimiaProfilEditEdit2, i);
-        const auto found = std::find_if(group.begin(), group.end(),
-                                        [&id](const ProfileCompetence &item) { return item.competence.id == id; });
-        if (found != group.end())
-            group.erase(found);
-        delete groupBox->takeItem(k);
-        SelectAfterRemoval(groupBox, k);
+    {
+        const BusyScope busy(*this);
+        if (const int k = SelectedIndex(groupBox); k >= 0) {
+            const int i = CompetenceOf(groupBox->item(k));
+            const QString id = AllCompetences[static_cast<std::size_t>(i)].id;
+            InsertItem(TarvolimiaProfilEditEdit2, i);
+            const auto found = std::find_if(group.begin(), group.end(),
+                                            [&id](const ProfileCompetence &item) { return item.competence.id == id; });
+            if (found != group.end())
+                group.erase(found);
+            delete groupBox->takeItem(k);
+            SelectAfterRemoval(groupBox, k);
+        }
     }
-    Busy = false;
     UpdateButtons();
 }
 
@@ -390,7 +393,7 @@ TTarvolimiaProfilEditForm::GroupToWrite(const QListWidget *groupBox, const std::
 
 bool TTarvolimiaProfilEditForm::SaveProfile()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     ProfileRecord record = Profile;
     // Name and note are set anew only when changed, so a note that did not decode stays as stored.
     if (TarvolimiaProfilEditEdit1->text() != record.name.Text())
@@ -408,6 +411,5 @@ bool TTarvolimiaProfilEditForm::SaveProfile()
     } else {
         saved = WriteChangedProfile(EntryId, record);
     }
-    Busy = false;
     return saved;
 }

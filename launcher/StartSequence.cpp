@@ -38,20 +38,20 @@ StartSequenceSettings StartSequenceSettings::Configured()
 }
 
 StartSequence::StartSequence(StartSequenceWindows &windows, StartSequenceSettings settings)
-    : m_windows(windows), m_settings(std::move(settings))
+    : windows_(windows), settings_(std::move(settings))
 {
-    m_http.SetAccept(Platform::kHttpAccept);
-    m_http.SetUserAgent(Platform::kHttpUserAgent);
-    m_http.SetTimeout(m_settings.httpTimeoutMs);
+    http_.SetAccept(Platform::kHttpAccept);
+    http_.SetUserAgent(Platform::kHttpUserAgent);
+    http_.SetTimeout(settings_.httpTimeoutMs);
 }
 
 StartOutcome StartSequence::Run()
 {
-    WaitMilliseconds(m_settings.startWaitMs);
+    WaitMilliseconds(settings_.startWaitMs);
 
     const QString mainProgram = ProgramDir + QString::fromUtf16(kMainProgramName);
     if (!XmlFileIo::FileExists(mainProgram)) {
-        m_windows.ShowMissingProgram();
+        windows_.ShowMissingProgram();
         return StartOutcome::MainProgramMissing;
     }
 
@@ -70,13 +70,13 @@ StartOutcome StartSequence::Run()
         Remove(installer);
     }
 
-    if (verified && m_windows.AskToInstallUpdate()) {
+    if (verified && windows_.AskToInstallUpdate()) {
         if (StartInstaller(installer, signature))
             return StartOutcome::Installer;
-        m_windows.ShowInstallerNotStarted();
+        windows_.ShowInstallerNotStarted();
     }
     if (state == PaidUpdate)
-        m_windows.ShowPaidUpdate();
+        windows_.ShowPaidUpdate();
 
     Start(mainProgram);
     return StartOutcome::MainProgram;
@@ -84,21 +84,21 @@ StartOutcome StartSequence::Run()
 
 QUrl StartSequence::ServerUrl(const char *path) const
 {
-    return QUrl(QStringLiteral("http://") + m_settings.server + QLatin1String(path));
+    return QUrl(QStringLiteral("http://") + settings_.server + QLatin1String(path));
 }
 
 QByteArray StartSequence::Download(const char *path, qint64 maxBodyBytes)
 {
     Platform::HttpLimits limits;
-    limits.deadlineMs = m_settings.smallRequestDeadlineMs;
+    limits.deadlineMs = settings_.smallRequestDeadlineMs;
     limits.maxBodyBytes = maxBodyBytes;
-    return m_http.Get(ServerUrl(path), limits).body;
+    return http_.Get(ServerUrl(path), limits).body;
 }
 
 bool StartSequence::PrepareInstaller(const QString &installer, const QByteArray &signature)
 {
     // Without a key nothing could be offered, so the package is not even fetched.
-    if (m_settings.publicKey.isEmpty() && !m_settings.verifyInstaller) {
+    if (settings_.publicKey.isEmpty() && !settings_.verifyInstaller) {
         Remove(installer);
         return false;
     }
@@ -116,10 +116,10 @@ bool StartSequence::FetchInstaller(const QString &installer, const QByteArray &s
 {
     const QString package = ProgramDir + QString::fromUtf16(kPackageName);
     Platform::HttpLimits limits;
-    limits.deadlineMs = m_settings.httpDeadlineMs;
+    limits.deadlineMs = settings_.httpDeadlineMs;
     limits.minBytesPerSecond = kPackageMinBytesPerSecond;
     limits.maxBodyBytes = kPackageMaxBytes;
-    const Platform::HttpResponse response = m_http.Get(ServerUrl(kPackagePath), limits);
+    const Platform::HttpResponse response = http_.Get(ServerUrl(kPackagePath), limits);
     if (!response.ok || !Platform::WriteFileAtomically(package, response.body, true)) {
         // A package left by an earlier run must not stand in for the one that did not arrive.
         Remove(package);
@@ -148,9 +148,9 @@ bool StartSequence::IsVerified(const QString &installer, const QByteArray &signa
     // A signature over nothing is valid, but an empty installer installs nothing.
     if (!file.isFile() || file.isSymLink() || file.size() == 0)
         return false;
-    if (m_settings.verifyInstaller)
-        return m_settings.verifyInstaller(installer, signature);
-    return VerifyInstallerSignature(installer, signature, m_settings.publicKey);
+    if (settings_.verifyInstaller)
+        return settings_.verifyInstaller(installer, signature);
+    return VerifyInstallerSignature(installer, signature, settings_.publicKey);
 }
 
 bool StartSequence::StartInstaller(const QString &installer, const QByteArray &signature)
@@ -167,14 +167,14 @@ bool StartSequence::StartInstaller(const QString &installer, const QByteArray &s
 
 bool StartSequence::Start(const QString &path)
 {
-    if (m_settings.startProgram)
-        return m_settings.startProgram(path);
+    if (settings_.startProgram)
+        return settings_.startProgram(path);
     return Platform::StartProgram(path, ProgramDir);
 }
 
 bool StartSequence::Remove(const QString &path)
 {
-    if (m_settings.removeFile)
-        return m_settings.removeFile(path);
+    if (settings_.removeFile)
+        return settings_.removeFile(path);
     return QFile::remove(path);
 }

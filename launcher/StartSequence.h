@@ -75,7 +75,7 @@ private:
     bool Start(const QString &path);
     bool Remove(const QString &path);
 
-    StartSequenceWindows &m_windows;
-    StartSequenceSettings m_settings;
-    Platform::HttpClient m_http;
+    StartSequenceWindows &windows_;
+    StartSequenceSettings settings_;
+    Platform::HttpClient http_;
 };

@@ -13,9 +13,9 @@
 namespace Platform
 {
 
-HttpClient::HttpClient() : m_manager(std::make_unique<QNetworkAccessManager>())
+HttpClient::HttpClient() : manager_(std::make_unique<QNetworkAccessManager>())
 {
-    m_manager->setProxy(QNetworkProxy::NoProxy);
+    manager_->setProxy(QNetworkProxy::NoProxy);
 }
 
 HttpClient::~HttpClient() = default;
@@ -30,10 +30,10 @@ HttpResponse HttpClient::Get(const QUrl &url, const HttpLimits &limits)
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (!m_accept.isEmpty())
-        request.setRawHeader("Accept", m_accept);
-    if (!m_userAgent.isEmpty())
-        request.setRawHeader("User-Agent", m_userAgent);
+    if (!accept_.isEmpty())
+        request.setRawHeader("Accept", accept_);
+    if (!userAgent_.isEmpty())
+        request.setRawHeader("User-Agent", userAgent_);
 
     enum class Cut
     {
@@ -47,7 +47,7 @@ HttpResponse HttpClient::Get(const QUrl &url, const HttpLimits &limits)
     QElapsedTimer elapsed;
     elapsed.start();
 
-    std::unique_ptr<QNetworkReply> reply(m_manager->get(request));
+    std::unique_ptr<QNetworkReply> reply(manager_->get(request));
     QEventLoop loop;
     QTimer idle;
     idle.setSingleShot(true);
@@ -85,7 +85,7 @@ HttpResponse HttpClient::Get(const QUrl &url, const HttpLimits &limits)
             deadline.start(static_cast<int>(qMin<qint64>(left, std::numeric_limits<int>::max())));
     });
     if (!reply->isFinished()) {
-        idle.start(m_timeoutMs);
+        idle.start(timeoutMs_);
         deadline.start(qMax(0, limits.deadlineMs));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
@@ -95,7 +95,7 @@ HttpResponse HttpClient::Get(const QUrl &url, const HttpLimits &limits)
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     switch (cut) {
     case Cut::Idle:
-        response.error = QStringLiteral("No progress for %1 ms").arg(m_timeoutMs);
+        response.error = QStringLiteral("No progress for %1 ms").arg(timeoutMs_);
         return response;
     case Cut::Deadline:
         response.error =

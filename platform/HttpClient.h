@@ -44,20 +44,20 @@ public:
     HttpClient(const HttpClient &) = delete;
     HttpClient &operator=(const HttpClient &) = delete;
 
-    void SetAccept(const QByteArray &accept) { m_accept = accept; }
-    void SetUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
+    void SetAccept(const QByteArray &accept) { accept_ = accept; }
+    void SetUserAgent(const QByteArray &userAgent) { userAgent_ = userAgent; }
 
     // The longest pause without progress (connecting, waiting for the answer, between parts of the body) after
     // which a request is given up. A long download that keeps receiving is never cut off.
-    void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
 
     HttpResponse Get(const QUrl &url, const HttpLimits &limits = HttpLimits());
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_manager;
-    QByteArray m_accept;
-    QByteArray m_userAgent;
-    int m_timeoutMs = 10000;
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    QByteArray accept_;
+    QByteArray userAgent_;
+    int timeoutMs_ = 10000;
 };
 
 } // namespace Platform

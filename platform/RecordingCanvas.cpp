@@ -71,38 +71,38 @@ void PrintTo(const CanvasOperation &operation, std::ostream *os)
 
 std::vector<CanvasOperation> RecordingCanvas::TakeOperations()
 {
-    return std::exchange(m_operations, {});
+    return std::exchange(operations_, {});
 }
 
 int RecordingCanvas::TextWidth(const CanvasFont &font, const QString &text) const
 {
-    return m_measurer.TextWidth(font, text);
+    return measurer_.TextWidth(font, text);
 }
 
 int RecordingCanvas::TextHeight(const CanvasFont &font, const QString &text) const
 {
-    return m_measurer.TextHeight(font, text);
+    return measurer_.TextHeight(font, text);
 }
 
 void RecordingCanvas::FillRect(int left, int top, int right, int bottom, qint32 color)
 {
-    m_operations.push_back(CanvasOperation::Fill(left, top, right, bottom, color));
+    operations_.push_back(CanvasOperation::Fill(left, top, right, bottom, color));
 }
 
 void RecordingCanvas::Line(int x1, int y1, int x2, int y2, qint32 color, int penWidth)
 {
-    m_operations.push_back(CanvasOperation::Line(x1, y1, x2, y2, color, penWidth));
+    operations_.push_back(CanvasOperation::Line(x1, y1, x2, y2, color, penWidth));
 }
 
 void RecordingCanvas::Text(int x, int y, const CanvasFont &font, qint32 color, const QString &text)
 {
-    m_operations.push_back(CanvasOperation::Text(x, y, font, color, text));
+    operations_.push_back(CanvasOperation::Text(x, y, font, color, text));
 }
 
 void RecordingCanvas::ClippedText(int x, int y, const CanvasFont &font, qint32 color, const QString &text, int clipLeft,
                                   int clipTop, int clipRight, int clipBottom)
 {
-    m_operations.push_back(
+    operations_.push_back(
         CanvasOperation::ClippedText(x, y, font, color, text, clipLeft, clipTop, clipRight, clipBottom));
 }
 

@@ -54,9 +54,9 @@ void PrintTo(const CanvasOperation &operation, std::ostream *os);
 class RecordingCanvas : public Canvas
 {
 public:
-    explicit RecordingCanvas(const TextMeasurer &measurer) : m_measurer(measurer) {}
+    explicit RecordingCanvas(const TextMeasurer &measurer) : measurer_(measurer) {}
 
-    const std::vector<CanvasOperation> &Operations() const { return m_operations; }
+    const std::vector<CanvasOperation> &Operations() const { return operations_; }
     std::vector<CanvasOperation> TakeOperations();
 
     int TextWidth(const CanvasFont &font, const QString &text) const override;
@@ -68,8 +68,8 @@ public:
                      int clipRight, int clipBottom) override;
 
 private:
-    const TextMeasurer &m_measurer;
-    std::vector<CanvasOperation> m_operations;
+    const TextMeasurer &measurer_;
+    std::vector<CanvasOperation> operations_;
 };
 
 // Draws recorded operations on another canvas, shifted by (dx, dy).

@@ -19,24 +19,24 @@ StartupSequenceSettings StartupSequenceSettings::Configured()
 }
 
 StartupSequence::StartupSequence(StartupSequenceWindows &windows, StartupSequenceSettings settings)
-    : m_windows(windows), m_settings(std::move(settings))
+    : windows_(windows), settings_(std::move(settings))
 {}
 
 StartupOutcome StartupSequence::Run()
 {
     if (!AcceptStartFile()) {
-        m_windows.ShowWrongStart();
+        windows_.ShowWrongStart();
         return StartupOutcome::WrongStart;
     }
     if (!EnsureAdministrator()) {
-        m_windows.ShowInterference();
+        windows_.ShowInterference();
         return StartupOutcome::Interference;
     }
     if (!LogIn()) {
-        m_windows.ShowLoginCancelled();
+        windows_.ShowLoginCancelled();
         return StartupOutcome::LoginCancelled;
     }
-    m_windows.ShowLoggedInUser();
+    windows_.ShowLoggedInUser();
     FillEmptyDictionaries();
     return StartupOutcome::LoggedIn;
 }
@@ -56,14 +56,14 @@ bool StartupSequence::EnsureAdministrator()
     // administrator has been tampered with and is refused.
     // A failed write shows as the missing administrator just below.
     if (NoUserFiles())
-        (void)CreateAdminAccount(m_settings.adminPassword);
+        (void)CreateAdminAccount(settings_.adminPassword);
     return AdminAccountExists();
 }
 
 bool StartupSequence::LogIn()
 {
     LoggedInUser user;
-    if (!m_windows.Login(user))
+    if (!windows_.Login(user))
         return false;
     CurrentUser = user;
     IsAdministrator = LowerAscii(CurrentUser.Identifier) == QStringView(kAdministratorIdentifier);
@@ -79,7 +79,7 @@ void StartupSequence::FillEmptyDictionaries()
     if (std::none_of(fills.begin(), fills.end(), isEmpty))
         return;
 
-    m_windows.ShowCreatingDictionaries([&] {
+    windows_.ShowCreatingDictionaries([&] {
         for (const DefaultDictionaryFill &fill : fills) {
             if (isEmpty(fill))
                 Fill(fill);
@@ -92,8 +92,8 @@ void StartupSequence::FillEmptyDictionaries()
 void StartupSequence::Fill(const DefaultDictionaryFill &fill)
 {
     const QString folder = DictionaryFolder(fill.dictionary);
-    if (m_settings.fillDictionary) {
-        m_settings.fillDictionary(fill.dictionary, folder);
+    if (settings_.fillDictionary) {
+        settings_.fillDictionary(fill.dictionary, folder);
         return;
     }
     // A failed writer leaves its folder non-empty, so the next start does not try again; nothing to report.

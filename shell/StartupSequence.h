@@ -70,6 +70,6 @@ private:
     void FillEmptyDictionaries();
     void Fill(const DefaultDictionaryFill &fill);
 
-    StartupSequenceWindows &m_windows;
-    StartupSequenceSettings m_settings;
+    StartupSequenceWindows &windows_;
+    StartupSequenceSettings settings_;
 };

@@ -19,11 +19,8 @@ constexpr int kMinimumLength = 8;
 
 TTarvolimiaAdminForm::TTarvolimiaAdminForm() : ConventionDialog(394, 192, QStringLiteral("Hasło administratora"))
 {
-    const Header header =
-        AddHeader(QStringLiteral("Administration"),
-                  {QStringLiteral("TarvolimiaAdminImage1"), QStringLiteral("TarvolimiaAdminBevel1"),
-                   QStringLiteral("TarvolimiaAdminHelpText"), QStringLiteral("TarvolimiaAdminBevel2")},
-                  QStringLiteral("Okienko umożliwia zmianę dotychczasowego hasła administratora."));
+    const Header header = AddHeader(QStringLiteral("Administration"), QStringLiteral("TarvolimiaAdmin"),
+                                    QStringLiteral("Okienko umożliwia zmianę dotychczasowego hasła administratora."));
     TarvolimiaAdminImage1 = header.picture;
     TarvolimiaAdminBevel1 = header.sideRule;
     TarvolimiaAdminHelpText = header.help;
@@ -61,14 +58,15 @@ void TTarvolimiaAdminForm::FormShow()
     BeginFormShow();
     NewPassword.clear();
     ShowPasswords = false;
-    Busy = true;
-    for (QLineEdit *edit : {TarvolimiaAdminEdit1, TarvolimiaAdminEdit2, TarvolimiaAdminEdit3}) {
-        edit->clear();
-        edit->setEchoMode(QLineEdit::Password);
+    {
+        const BusyScope busy(*this);
+        for (QLineEdit *edit : {TarvolimiaAdminEdit1, TarvolimiaAdminEdit2, TarvolimiaAdminEdit3}) {
+            edit->clear();
+            edit->setEchoMode(QLineEdit::Password);
+        }
+        TarvolimiaAdminView->Label()->setText(QStringLiteral("Pokaż hasła"));
+        TarvolimiaAdminView->Label()->adjustSize();
     }
-    TarvolimiaAdminView->Label()->setText(QStringLiteral("Pokaż hasła"));
-    TarvolimiaAdminView->Label()->adjustSize();
-    Busy = false;
     EndFormShow(TarvolimiaAdminEdit1);
 }
 

@@ -107,16 +107,17 @@ TTarvolimiaColorsForm::TTarvolimiaColorsForm() : ConventionDialog(394, 248, QStr
 void TTarvolimiaColorsForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    TarvolimiaColorsComboBox1->clear();
-    TarvolimiaColorsComboBox1->addItems({QStringLiteral("Domyślnie"), QStringLiteral("Moje ustawienia")});
-    TarvolimiaColorsComboBox1->setCurrentIndex(AppSettings.ModeColor == 1 ? 1 : 0);
-    ShowColours();
-    TarvolimiaColorsComboBox6->clear();
-    TarvolimiaColorsComboBox6->addItems(
-        {QStringLiteral("Czcionka standardowa bez pogrubienia"), QStringLiteral("Czcionka pogrubiona")});
-    TarvolimiaColorsComboBox6->setCurrentIndex(AppSettings.FontBold != 0 ? 1 : 0);
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        TarvolimiaColorsComboBox1->clear();
+        TarvolimiaColorsComboBox1->addItems({QStringLiteral("Domyślnie"), QStringLiteral("Moje ustawienia")});
+        TarvolimiaColorsComboBox1->setCurrentIndex(AppSettings.ModeColor == 1 ? 1 : 0);
+        ShowColours();
+        TarvolimiaColorsComboBox6->clear();
+        TarvolimiaColorsComboBox6->addItems(
+            {QStringLiteral("Czcionka standardowa bez pogrubienia"), QStringLiteral("Czcionka pogrubiona")});
+        TarvolimiaColorsComboBox6->setCurrentIndex(AppSettings.FontBold != 0 ? 1 : 0);
+    }
     RecolourDialog();
     EnableColourBoxes();
     EndFormShow(TarvolimiaColorsHelpLabel);
@@ -200,16 +201,17 @@ void TTarvolimiaColorsForm::TarvolimiaColorsDefaultImageClick()
 {
     ResetLabelFonts();
     if (AskQuestion(this, QStringLiteral("Czy jesteś pewien że chcesz przywrócić domyślny wygląd programu ?"))) {
-        Busy = true;
-        AppSettings.ModeColor = 0;
-        TarvolimiaColorsComboBox1->setCurrentIndex(0);
-        AppSettings.BackColor = DefaultColour("backcolor");
-        AppSettings.TextColor = DefaultColour("textcolor");
-        AppSettings.EditColor = DefaultColour("editcolor");
-        ShowColours();
-        AppSettings.FontBold = 0;
-        TarvolimiaColorsComboBox6->setCurrentIndex(0);
-        Busy = false;
+        {
+            const BusyScope busy(*this);
+            AppSettings.ModeColor = 0;
+            TarvolimiaColorsComboBox1->setCurrentIndex(0);
+            AppSettings.BackColor = DefaultColour("backcolor");
+            AppSettings.TextColor = DefaultColour("textcolor");
+            AppSettings.EditColor = DefaultColour("editcolor");
+            ShowColours();
+            AppSettings.FontBold = 0;
+            TarvolimiaColorsComboBox6->setCurrentIndex(0);
+        }
         RecolourDialog();
     }
     EnableColourBoxes();

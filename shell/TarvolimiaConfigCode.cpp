@@ -90,9 +90,7 @@ QString Key(const char *key)
 TTarvolimiaConfigForm::TTarvolimiaConfigForm() : ConventionDialog(594, 512, QStringLiteral("Konfiguracja programu"))
 {
     const Header header = AddHeader(
-        QStringLiteral("Settings"),
-        {QStringLiteral("TarvolimiaConfigImage1"), QStringLiteral("TarvolimiaConfigBevel1"),
-         QStringLiteral("TarvolimiaConfigHelpText"), QStringLiteral("TarvolimiaConfigBevel2")},
+        QStringLiteral("Settings"), QStringLiteral("TarvolimiaConfig"),
         QStringLiteral("Okienko zawiera szereg opcji wpływających na bezpieczeństwo (usuwanie danych) oraz wygodę "
                        "użytkowania programu. W celu zmiany dowolnej opcji należy na nią kliknąć myszką. Kolejne "
                        "kliknięcie wyłącza opcję. Przycisk \"Przywróć domyślnie\" przywraca program do stanu "
@@ -146,9 +144,10 @@ TTarvolimiaConfigForm::TTarvolimiaConfigForm() : ConventionDialog(594, 512, QStr
 void TTarvolimiaConfigForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    TarvolimiaConfigEdit01->clear();
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        TarvolimiaConfigEdit01->clear();
+    }
     EndFormShow(TarvolimiaConfigEdit01);
 }
 

@@ -61,14 +61,16 @@ void TTarvolimiaLoginForm::FormShow()
     Identifier.clear();
     Password.clear();
     UserId.clear();
-    Busy = true;
-    TarvolimiaLoginHelpText->setPlainText(QStringLiteral(
-        "Okienko pojawia się przy uruchomieniu programu. Jego zadanie to identyfikacja osoby uruchamiającej "
-        "program. Po podaniu identyfikatora oraz hasła zatwierdzamy przyciskiem \"Zatwierdź\". W przypadku podania "
-        "błędnych danych zostaniemy o tym poinformowani, a program będzie oczekiwał na podanie poprawnych danych."));
-    TarvolimiaLoginEdit1->clear();
-    TarvolimiaLoginEdit2->clear();
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        TarvolimiaLoginHelpText->setPlainText(QStringLiteral(
+            "Okienko pojawia się przy uruchomieniu programu. Jego zadanie to identyfikacja osoby uruchamiającej "
+            "program. Po podaniu identyfikatora oraz hasła zatwierdzamy przyciskiem \"Zatwierdź\". W przypadku podania "
+            "błędnych danych zostaniemy o tym poinformowani, a program będzie oczekiwał na podanie poprawnych "
+            "danych."));
+        TarvolimiaLoginEdit1->clear();
+        TarvolimiaLoginEdit2->clear();
+    }
     EndFormShow(TarvolimiaLoginEdit1);
 }
 

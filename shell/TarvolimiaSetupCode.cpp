@@ -28,9 +28,7 @@ constexpr int kRowHeight = 16;
 TTarvolimiaSetupForm::TTarvolimiaSetupForm() : ConventionDialog(594, 324, QStringLiteral("Administracja programem"))
 {
     const Header header = AddHeader(
-        QStringLiteral("Administration"),
-        {QStringLiteral("TarvolimiaSetupImage1"), QStringLiteral("TarvolimiaSetupBevel1"),
-         QStringLiteral("TarvolimiaSetupHelpText"), QStringLiteral("TarvolimiaSetupBevel2")},
+        QStringLiteral("Administration"), QStringLiteral("TarvolimiaSetup"),
         QStringLiteral("Okienko umożliwa tworzenie i usuwanie użytkowników, nadawanie im praw oraz zmianę hasła "
                        "administratora."));
     TarvolimiaSetupImage1 = header.picture;
@@ -67,16 +65,17 @@ TTarvolimiaSetupForm::TTarvolimiaSetupForm() : ConventionDialog(594, 324, QStrin
 void TTarvolimiaSetupForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    UserRows.clear();
-    TarvolimiaSetupList->clear();
-    TarvolimiaSetupList->SetColumns({QStringLiteral("Lp."), QStringLiteral("Imię"), QStringLiteral("Nazwisko"),
-                                     QStringLiteral("Identyfikator"), QStringLiteral("Stanowisko"),
-                                     QStringLiteral("Dział")},
-                                    {35, 102, 102, 104, 104, 104});
-    TarvolimiaSetupList->setRowCount(1);
-    TarvolimiaSetupList->setCurrentCell(0, 0);
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        UserRows.clear();
+        TarvolimiaSetupList->clear();
+        TarvolimiaSetupList->SetColumns({QStringLiteral("Lp."), QStringLiteral("Imię"), QStringLiteral("Nazwisko"),
+                                         QStringLiteral("Identyfikator"), QStringLiteral("Stanowisko"),
+                                         QStringLiteral("Dział")},
+                                        {35, 102, 102, 104, 104, 104});
+        TarvolimiaSetupList->setRowCount(1);
+        TarvolimiaSetupList->setCurrentCell(0, 0);
+    }
     EndFormShow(TarvolimiaSetupHelpText);
 }
 
@@ -89,7 +88,7 @@ void TTarvolimiaSetupForm::StartTimerWork()
 
 void TTarvolimiaSetupForm::LoadUsers()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     UserRows.clear();
     const FolderScanResult scan = ScanUsers([&](const ScannedUser &user) {
         // Administrator records and records that do not decode make no row.
@@ -106,7 +105,6 @@ void TTarvolimiaSetupForm::LoadUsers()
     });
     if (scan.AllFailed())
         ShowCriticalError(this);
-    Busy = false;
 }
 
 void TTarvolimiaSetupForm::FillUserGrid()
@@ -138,9 +136,8 @@ void TTarvolimiaSetupForm::SelectUser(const QString &userId)
 {
     for (int i = 0; i < static_cast<int>(UserRows.size()); ++i) {
         if (UserRows[static_cast<std::size_t>(i)].userId == userId) {
-            Busy = true;
+            const BusyScope busy(*this);
             TarvolimiaSetupList->setCurrentCell(i, 1);
-            Busy = false;
             return;
         }
     }

@@ -39,9 +39,7 @@ TTarvolimiaSetupEditForm::TTarvolimiaSetupEditForm()
     : ConventionDialog(394, 382, QStringLiteral("Edycja danych użytkownika"))
 {
     const Header header = AddHeader(
-        QStringLiteral("Administration"),
-        {QStringLiteral("TarvolimiaSetupEditImage1"), QStringLiteral("TarvolimiaSetupEditBevel1"),
-         QStringLiteral("TarvolimiaSetupEditHelpText"), QStringLiteral("TarvolimiaSetupEditBevel2")},
+        QStringLiteral("Administration"), QStringLiteral("TarvolimiaSetupEdit"),
         QStringLiteral("Okienko umożliwia tworzenie i poprawianie danych użytkowników. Polami wymaganymi są: imię, "
                        "nazwisko, identyfikator i hasło. Pozostałe pola mogą posłużyć informacyjnie, opisując "
                        "dodatkowo użytkowników. Przycisk \"Kluczyk\" umożliwia wygenerowanie przykładowych haseł w 3 "
@@ -127,15 +125,16 @@ void TTarvolimiaSetupEditForm::FormShow()
     PasswordLevel = 0;
     Stored = UserRecord();
     Loaded = EntryId.isEmpty();
-    Busy = true;
-    const std::array<QLineEdit *, 7> edits = LineEdits();
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        SetFieldText(edits[i], QString(), kLineLimits[i]);
-        edits[i]->setEnabled(true);
+    {
+        const BusyScope busy(*this);
+        const std::array<QLineEdit *, 7> edits = LineEdits();
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            SetFieldText(edits[i], QString(), kLineLimits[i]);
+            edits[i]->setEnabled(true);
+        }
+        TarvolimiaSetupEditEdit8->clear();
+        TarvolimiaSetupEditEdit8->setEnabled(true);
     }
-    TarvolimiaSetupEditEdit8->clear();
-    TarvolimiaSetupEditEdit8->setEnabled(true);
-    Busy = false;
     EndFormShow(TarvolimiaSetupEditEdit1);
 }
 
@@ -154,19 +153,20 @@ void TTarvolimiaSetupEditForm::LoadUser()
 {
     if (EntryId.isEmpty())
         return;
-    Busy = true;
-    UserRecord record;
-    Loaded = ReadOrdinaryUser(EntryId, record);
-    if (Loaded) {
-        Stored = record;
-        const QString fields[] = {record.firstName, record.surname,    record.identifier, QString(),
-                                  record.position,  record.department, record.location};
-        const std::array<QLineEdit *, 7> edits = LineEdits();
-        for (std::size_t i = 0; i < edits.size(); ++i)
-            SetFieldText(edits[i], fields[i], kLineLimits[i]);
-        TarvolimiaSetupEditEdit8->setPlainText(record.notes);
+    {
+        const BusyScope busy(*this);
+        UserRecord record;
+        Loaded = ReadOrdinaryUser(EntryId, record);
+        if (Loaded) {
+            Stored = record;
+            const QString fields[] = {record.firstName, record.surname,    record.identifier, QString(),
+                                      record.position,  record.department, record.location};
+            const std::array<QLineEdit *, 7> edits = LineEdits();
+            for (std::size_t i = 0; i < edits.size(); ++i)
+                SetFieldText(edits[i], fields[i], kLineLimits[i]);
+            TarvolimiaSetupEditEdit8->setPlainText(record.notes);
+        }
     }
-    Busy = false;
     if (!Loaded)
         ShowCriticalError(this);
 }
@@ -239,7 +239,7 @@ UserEntry TTarvolimiaSetupEditForm::Entry() const
 
 bool TTarvolimiaSetupEditForm::SaveUser(const UserRecord &record)
 {
-    Busy = true;
+    const BusyScope busy(*this);
     bool saved = false;
     if (EntryId.isEmpty()) {
         QString id;
@@ -251,7 +251,6 @@ bool TTarvolimiaSetupEditForm::SaveUser(const UserRecord &record)
     }
     if (saved)
         Stored = record;
-    Busy = false;
     return saved;
 }
 

@@ -25,9 +25,7 @@ TTarvolimiaSetupRightForm::TTarvolimiaSetupRightForm()
     : ConventionDialog(394, 670, QStringLiteral("Edycja praw dostępu użytkownika"))
 {
     const Header header = AddHeader(
-        QStringLiteral("Administration"),
-        {QStringLiteral("TarvolimiaSetupRightImage1"), QStringLiteral("TarvolimiaSetupRightBevel1"),
-         QStringLiteral("TarvolimiaSetupRightHelpText"), QStringLiteral("TarvolimiaSetupRightBevel2")},
+        QStringLiteral("Administration"), QStringLiteral("TarvolimiaSetupRight"),
         QStringLiteral("Okienko umożliwia nadawanie oraz blokowanie użytkownikom praw dostępu do poszczególnych "
                        "funkcjonalności programu."));
     TarvolimiaSetupRightImage1 = header.picture;
@@ -65,22 +63,23 @@ TTarvolimiaSetupRightForm::TTarvolimiaSetupRightForm()
 void TTarvolimiaSetupRightForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    Loaded = false;
-    LoadedRights.clear();
-    TarvolimiaSetupRightEdit1->setText(UserDisplayName);
-    Platform::CheckList *list = TarvolimiaSetupRightEdit2;
-    list->clear();
-    list->setSortingEnabled(false);
-    for (const RightRow &row : RightsTable()) {
-        const int index = list->AddItem(QString::fromUtf16(row.caption), row.code);
-        list->item(index)->setSizeHint(QSize(list->viewport()->width(), kRowHeight));
-        list->SetChecked(index, false);
-        list->SetItemEnabled(index, true);
+    {
+        const BusyScope busy(*this);
+        Loaded = false;
+        LoadedRights.clear();
+        TarvolimiaSetupRightEdit1->setText(UserDisplayName);
+        Platform::CheckList *list = TarvolimiaSetupRightEdit2;
+        list->clear();
+        list->setSortingEnabled(false);
+        for (const RightRow &row : RightsTable()) {
+            const int index = list->AddItem(QString::fromUtf16(row.caption), row.code);
+            list->item(index)->setSizeHint(QSize(list->viewport()->width(), kRowHeight));
+            list->SetChecked(index, false);
+            list->SetItemEnabled(index, true);
+        }
+        list->setCurrentRow(0);
     }
-    list->setCurrentRow(0);
-    Busy = false;
-    EndFormShow(list);
+    EndFormShow(TarvolimiaSetupRightEdit2);
 }
 
 bool TTarvolimiaSetupRightForm::FormCloseQuery()
@@ -99,11 +98,12 @@ void TTarvolimiaSetupRightForm::LoadRights()
 {
     if (EntryId.isEmpty())
         return;
-    Busy = true;
-    UserRecord record;
-    Loaded = ReadOrdinaryUser(EntryId, record);
-    LoadedRights = record.rights;
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        UserRecord record;
+        Loaded = ReadOrdinaryUser(EntryId, record);
+        LoadedRights = record.rights;
+    }
     if (!Loaded)
         ShowCriticalError(this);
 }
@@ -131,7 +131,7 @@ void TTarvolimiaSetupRightForm::TarvolimiaSetupRightEdit2Click()
 
 bool TTarvolimiaSetupRightForm::SaveRights()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     QList<int> checked;
     const Platform::CheckList *list = TarvolimiaSetupRightEdit2;
     for (int i = 0; i < list->count(); ++i) {
@@ -142,7 +142,6 @@ bool TTarvolimiaSetupRightForm::SaveRights()
     UserRecord record;
     const bool saved =
         ReadOrdinaryUser(EntryId, record) && WriteChangedUserRecord(EntryId, WithRights(record, checked));
-    Busy = false;
     return saved;
 }
 

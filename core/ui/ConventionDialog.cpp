@@ -52,6 +52,15 @@ void ConventionDialog::UpdateButtons()
     SetButtons();
 }
 
+ConventionDialog::Header ConventionDialog::AddHeader(const QString &picture, const QString &prefix,
+                                                     const QString &helpText)
+{
+    return AddHeader(picture,
+                     {prefix + QStringLiteral("Image1"), prefix + QStringLiteral("Bevel1"),
+                      prefix + QStringLiteral("HelpText"), prefix + QStringLiteral("Bevel2")},
+                     helpText);
+}
+
 ConventionDialog::Header ConventionDialog::AddHeader(const QString &picture, const HeaderNames &names,
                                                      const QString &helpText)
 {

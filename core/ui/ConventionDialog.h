@@ -70,7 +70,9 @@ protected:
     };
 
     // The 48-pixel picture at the top left, a rule beside it, the help box to the right edge and a rule under all
-    // three. helpText goes into the box at every BeginFormShow.
+    // three, named prefix + Image1, Bevel1, HelpText and Bevel2. helpText goes into the box at every BeginFormShow.
+    Header AddHeader(const QString &picture, const QString &prefix, const QString &helpText);
+    // The same for the few windows whose header components are named otherwise.
     Header AddHeader(const QString &picture, const HeaderNames &names, const QString &helpText);
 
     // The launcher's windows keep these colours instead of the settings'.

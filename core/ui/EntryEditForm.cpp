@@ -49,8 +49,7 @@ EntryEditForm::EntryEditForm(const EntryEditSetup &setup) : ConventionDialog(594
     const QString &prefix = setup_.prefix;
     const auto name = [&prefix](const char *part) { return prefix + QLatin1String(part); };
 
-    const Header header =
-        AddHeader(setup_.picture, {name("Image1"), name("Bevel1"), name("HelpText"), name("Bevel2")}, setup_.helpText);
+    const Header header = AddHeader(setup_.picture, prefix, setup_.helpText);
     Image1 = header.picture;
     Bevel1 = header.sideRule;
     HelpText = header.help;
@@ -82,14 +81,15 @@ EntryEditForm::~EntryEditForm() = default;
 void EntryEditForm::FormShow()
 {
     BeginFormShow();
-    Busy = true;
-    setWindowTitle(setup_.caption);
-    Loaded = EntryId.isEmpty();
-    Edit1->clear();
-    Edit1->setEnabled(true);
-    Edit2->clear();
-    Edit2->setEnabled(true);
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        setWindowTitle(setup_.caption);
+        Loaded = EntryId.isEmpty();
+        Edit1->clear();
+        Edit1->setEnabled(true);
+        Edit2->clear();
+        Edit2->setEnabled(true);
+    }
     EndFormShow(Edit1);
 }
 

@@ -24,8 +24,7 @@ EntryListForm::EntryListForm(const EntryListSetup &setup)
     // The button rows and the lower rule keep their distance from the bottom edge.
     const int dy = setup_.clientHeight - 412;
 
-    const Header header =
-        AddHeader(setup_.picture, {name("Image1"), name("Bevel1"), name("HelpText"), name("Bevel2")}, setup_.helpText);
+    const Header header = AddHeader(setup_.picture, prefix, setup_.helpText);
     Image1 = header.picture;
     Bevel1 = header.sideRule;
     HelpText = header.help;
@@ -69,10 +68,11 @@ void EntryListForm::FormShow()
     BeginFormShow();
     SelectedId.clear();
     SelectedName.clear();
-    Busy = true;
-    ShowExtras();
-    List->clear();
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        ShowExtras();
+        List->clear();
+    }
     EndFormShow(List);
 }
 
@@ -99,7 +99,7 @@ void EntryListForm::LoadList()
 
 void EntryListForm::FillList()
 {
-    Busy = true;
+    const BusyScope busy(*this);
     List->clear();
     std::vector<int> listed;
     listed.reserve(Entries.size());
@@ -128,7 +128,6 @@ void EntryListForm::FillList()
         if (selected >= 0)
             List->setCurrentRow(selected);
     }
-    Busy = false;
 }
 
 const EntryRow *EntryListForm::SelectedRow() const
@@ -174,9 +173,8 @@ void EntryListForm::Reselect(const QString &id)
         std::find_if(Entries.begin(), Entries.end(), [&id](const EntryRow &row) { return row.id == id; });
     if (found == Entries.end())
         return;
-    Busy = true;
+    const BusyScope busy(*this);
     SelectRowIndex(List, static_cast<int>(found - Entries.begin()));
-    Busy = false;
 }
 
 void EntryListForm::AddImageClick()

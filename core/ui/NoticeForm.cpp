@@ -8,10 +8,7 @@
 NoticeForm::NoticeForm(const QString &prefix, const QString &caption, const QString &picture, const QString &helpText)
     : ConventionDialog(394, 230, caption)
 {
-    const Header header = AddHeader(picture,
-                                    {prefix + QStringLiteral("Image1"), prefix + QStringLiteral("Bevel1"),
-                                     prefix + QStringLiteral("HelpText"), prefix + QStringLiteral("Bevel2")},
-                                    helpText);
+    const Header header = AddHeader(picture, prefix, helpText);
     Image1 = header.picture;
     Bevel1 = header.sideRule;
     HelpText = header.help;

@@ -8,12 +8,9 @@
 
 TTarvolimiaProgressForm::TTarvolimiaProgressForm() : ConventionDialog(394, 230, QStringLiteral("Postęp operacji"))
 {
-    const Header header =
-        AddHeader(QStringLiteral("Progress"),
-                  {QStringLiteral("TarvolimiaProgressImage1"), QStringLiteral("TarvolimiaProgressBevel1"),
-                   QStringLiteral("TarvolimiaProgressHelpText"), QStringLiteral("TarvolimiaProgressBevel2")},
-                  QStringLiteral("Okienko pojawia się w sytuacji, kiedy program będzie przez chwilę "
-                                 "zajęty wykonywaniem określonych operacji."));
+    const Header header = AddHeader(QStringLiteral("Progress"), QStringLiteral("TarvolimiaProgress"),
+                                    QStringLiteral("Okienko pojawia się w sytuacji, kiedy program będzie przez chwilę "
+                                                   "zajęty wykonywaniem określonych operacji."));
     TarvolimiaProgressImage1 = header.picture;
     TarvolimiaProgressBevel1 = header.sideRule;
     TarvolimiaProgressHelpText = header.help;

@@ -31,13 +31,13 @@ QFont MakeFont(const CanvasFont &font, int pixelSize)
 
 const FontMeasurer::Entry &FontMeasurer::Find(const CanvasFont &font) const
 {
-    if (m_lastEntry && font.height == m_lastFont.height && font.bold == m_lastFont.bold && font.face == m_lastFont.face)
-        return *m_lastEntry;
+    if (lastEntry_ && font.height == lastFont_.height && font.bold == lastFont_.bold && font.face == lastFont_.face)
+        return *lastEntry_;
     const auto key = std::make_tuple(font.face, font.height, font.bold);
-    auto found = m_fonts.find(key);
-    if (found != m_fonts.end()) {
-        m_lastFont = font;
-        m_lastEntry = &found->second;
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) {
+        lastFont_ = font;
+        lastEntry_ = &found->second;
         return found->second;
     }
 
@@ -47,7 +47,7 @@ const FontMeasurer::Entry &FontMeasurer::Find(const CanvasFont &font) const
     auto size = pixelSizes.find(key);
     if (size == pixelSizes.end()) {
         auto cellOf = [&](int pixelSize) {
-            const QFontMetrics metrics(MakeFont(font, pixelSize), m_device);
+            const QFontMetrics metrics(MakeFont(font, pixelSize), device_);
             return metrics.ascent() + metrics.descent();
         };
         // The cell grows with the pixel size, so the largest size that fits is found by halving.
@@ -63,9 +63,9 @@ const FontMeasurer::Entry &FontMeasurer::Find(const CanvasFont &font) const
         size = pixelSizes.emplace(key, low).first;
     }
     const QFont made = MakeFont(font, size->second);
-    const Entry &entry = m_fonts.emplace(key, Entry{made, QFontMetrics(made, m_device), {}}).first->second;
-    m_lastFont = font;
-    m_lastEntry = &entry;
+    const Entry &entry = fonts_.emplace(key, Entry{made, QFontMetrics(made, device_), {}}).first->second;
+    lastFont_ = font;
+    lastEntry_ = &entry;
     return entry;
 }
 
@@ -91,7 +91,7 @@ int FontMeasurer::TextWidth(const CanvasFont &font, const QString &text) const
             entry.advances.resize(code + 1u, -1);
         int &advance = entry.advances[code];
         if (advance < 0)
-            advance = static_cast<int>(std::lround(QFontMetricsF(entry.font, m_device).horizontalAdvance(c) * 64));
+            advance = static_cast<int>(std::lround(QFontMetricsF(entry.font, device_).horizontalAdvance(c) * 64));
         sum += advance;
     }
     return static_cast<int>((sum + 32) >> 6);

@@ -28,7 +28,7 @@ class FontMeasurer : public TextMeasurer
 {
 public:
     // device: what the sizes count the pixels of (an image, a printer); null for the screen.
-    explicit FontMeasurer(QPaintDevice *device = nullptr) : m_device(device) {}
+    explicit FontMeasurer(QPaintDevice *device = nullptr) : device_(device) {}
 
     QFont Font(const CanvasFont &font) const;
     // Distance from the top of the character cell to the baseline.
@@ -47,11 +47,11 @@ private:
 
     const Entry &Find(const CanvasFont &font) const;
 
-    QPaintDevice *m_device;
-    mutable std::map<std::tuple<QString, int, bool>, Entry> m_fonts;
+    QPaintDevice *device_;
+    mutable std::map<std::tuple<QString, int, bool>, Entry> fonts_;
     // The layout measures line after line in one font: the last one found is tried first.
-    mutable CanvasFont m_lastFont;
-    mutable const Entry *m_lastEntry = nullptr;
+    mutable CanvasFont lastFont_;
+    mutable const Entry *lastEntry_ = nullptr;
 };
 
 } // namespace Platform

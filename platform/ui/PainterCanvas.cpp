@@ -9,27 +9,27 @@
 namespace Platform
 {
 
-PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter), m_measurer(painter.device())
+PainterCanvas::PainterCanvas(QPainter &painter) : painter_(painter), measurer_(painter.device())
 {
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setBackgroundMode(Qt::TransparentMode);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
 int PainterCanvas::TextWidth(const CanvasFont &font, const QString &text) const
 {
-    return m_measurer.TextWidth(font, text);
+    return measurer_.TextWidth(font, text);
 }
 
 int PainterCanvas::TextHeight(const CanvasFont &font, const QString &text) const
 {
-    return m_measurer.TextHeight(font, text);
+    return measurer_.TextHeight(font, text);
 }
 
 void PainterCanvas::FillRect(int left, int top, int right, int bottom, qint32 color)
 {
     if (right <= left || bottom <= top)
         return;
-    m_painter.fillRect(QRect(left, top, right - left, bottom - top), ColorFromNumber(color));
+    painter_.fillRect(QRect(left, top, right - left, bottom - top), ColorFromNumber(color));
 }
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2, qint32 color, int penWidth)
@@ -37,8 +37,8 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2, qint32 color, int penWi
     const QColor colour = ColorFromNumber(color);
     if (x1 != x2 && y1 != y2) {
         // The card draws none of these; Qt's own line is near enough for anything else.
-        m_painter.setPen(QPen(colour, qMax(1, penWidth), Qt::SolidLine, Qt::SquareCap));
-        m_painter.drawLine(x1, y1, x2, y2);
+        painter_.setPen(QPen(colour, qMax(1, penWidth), Qt::SolidLine, Qt::SquareCap));
+        painter_.drawLine(x1, y1, x2, y2);
         return;
     }
     if (penWidth <= 1) {
@@ -51,14 +51,14 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2, qint32 color, int penWi
         const int lastY = y2 - stepY;
         const QRect pixels(QPoint(std::min(x1, lastX), std::min(y1, lastY)),
                            QPoint(std::max(x1, lastX), std::max(y1, lastY)));
-        m_painter.fillRect(pixels, colour);
+        painter_.fillRect(pixels, colour);
         return;
     }
     const int before = (penWidth - 1) / 2;
     const int after = penWidth / 2;
-    m_painter.fillRect(QRect(QPoint(std::min(x1, x2) - before, std::min(y1, y2) - before),
-                             QPoint(std::max(x1, x2) + after, std::max(y1, y2) + after)),
-                       colour);
+    painter_.fillRect(QRect(QPoint(std::min(x1, x2) - before, std::min(y1, y2) - before),
+                            QPoint(std::max(x1, x2) + after, std::max(y1, y2) + after)),
+                      colour);
 }
 
 void PainterCanvas::CellBox(int left, int top, int right, int bottom, qint32 frameColor, int penWidth, qint32 backColor)
@@ -72,20 +72,20 @@ void PainterCanvas::CellBox(int left, int top, int right, int bottom, qint32 fra
     // inside that band. A printed page holds thousands of cells, so each is two fills instead of five.
     const int before = (penWidth - 1) / 2;
     const int after = penWidth / 2;
-    m_painter.fillRect(QRect(QPoint(left - before, top - before), QPoint(right + after, bottom + after)),
-                       ColorFromNumber(frameColor));
+    painter_.fillRect(QRect(QPoint(left - before, top - before), QPoint(right + after, bottom + after)),
+                      ColorFromNumber(frameColor));
     const QRect inside(QPoint(left + after + 1, top + after + 1), QPoint(right - before - 1, bottom - before - 1));
     if (inside.isValid())
-        m_painter.fillRect(inside, ColorFromNumber(backColor));
+        painter_.fillRect(inside, ColorFromNumber(backColor));
 }
 
 void PainterCanvas::Text(int x, int y, const CanvasFont &font, qint32 color, const QString &text)
 {
     if (text.isEmpty())
         return;
-    m_painter.setFont(m_measurer.Font(font));
-    m_painter.setPen(ColorFromNumber(color));
-    m_painter.drawText(QPoint(x, y + m_measurer.Ascent(font)), text);
+    painter_.setFont(measurer_.Font(font));
+    painter_.setPen(ColorFromNumber(color));
+    painter_.drawText(QPoint(x, y + measurer_.Ascent(font)), text);
 }
 
 void PainterCanvas::ClippedText(int x, int y, const CanvasFont &font, qint32 color, const QString &text, int clipLeft,
@@ -93,10 +93,10 @@ void PainterCanvas::ClippedText(int x, int y, const CanvasFont &font, qint32 col
 {
     if (clipRight <= clipLeft || clipBottom <= clipTop)
         return;
-    m_painter.save();
-    m_painter.setClipRect(QRect(clipLeft, clipTop, clipRight - clipLeft, clipBottom - clipTop), Qt::IntersectClip);
+    painter_.save();
+    painter_.setClipRect(QRect(clipLeft, clipTop, clipRight - clipLeft, clipBottom - clipTop), Qt::IntersectClip);
     Text(x, y, font, color, text);
-    m_painter.restore();
+    painter_.restore();
 }
 
 } // namespace Platform

@@ -30,8 +30,8 @@ public:
     void CellBox(int left, int top, int right, int bottom, qint32 frameColor, int penWidth, qint32 backColor) override;
 
 private:
-    QPainter &m_painter;
-    FontMeasurer m_measurer;
+    QPainter &painter_;
+    FontMeasurer measurer_;
 };
 
 } // namespace Platform

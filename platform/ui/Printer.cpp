@@ -10,7 +10,7 @@
 namespace Platform
 {
 
-Printer::Printer() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     const QString pdf = qEnvironmentVariable("ZAVO_PRINT_TO_PDF");
     if (!pdf.isEmpty())
@@ -26,44 +26,44 @@ Printer::~Printer()
 
 bool Printer::ExecDialog(QWidget *parent)
 {
-    if (m_toPdf)
+    if (toPdf_)
         return true;
-    QPrintDialog dialog(m_printer.get(), parent);
+    QPrintDialog dialog(printer_.get(), parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void Printer::SetPdfOutput(const QString &path)
 {
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(path);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(path);
     // The form's own paper, whatever the locale would choose.
-    m_printer->setPageSize(QPageSize(QPageSize::A4));
-    m_toPdf = true;
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    toPdf_ = true;
 }
 
 void Printer::SetResolution(int dotsPerInch)
 {
-    m_printer->setResolution(dotsPerInch);
+    printer_->setResolution(dotsPerInch);
 }
 
 void Printer::SetTitle(const QString &title)
 {
-    m_printer->setDocName(title);
+    printer_->setDocName(title);
 }
 
 void Printer::SetOrientation(QPageLayout::Orientation orientation)
 {
-    m_printer->setPageOrientation(orientation);
+    printer_->setPageOrientation(orientation);
 }
 
 int Printer::PageWidth() const
 {
-    return m_printer->width();
+    return printer_->width();
 }
 
 int Printer::PageHeight() const
 {
-    return m_printer->height();
+    return printer_->height();
 }
 
 bool Printer::BeginDoc()
@@ -71,32 +71,32 @@ bool Printer::BeginDoc()
     if (Printing())
         return false;
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(m_printer.get()))
+    if (!painter->begin(printer_.get()))
         return false;
-    m_painter = std::move(painter);
-    m_canvas = std::make_unique<PainterCanvas>(*m_painter);
+    painter_ = std::move(painter);
+    canvas_ = std::make_unique<PainterCanvas>(*painter_);
     return true;
 }
 
 bool Printer::NewPage()
 {
-    return Printing() && m_printer->newPage();
+    return Printing() && printer_->newPage();
 }
 
 bool Printer::EndDoc()
 {
     if (!Printing())
         return false;
-    m_canvas.reset();
-    const bool ended = m_painter->end();
-    m_painter.reset();
-    return ended && m_printer->printerState() != QPrinter::Error;
+    canvas_.reset();
+    const bool ended = painter_->end();
+    painter_.reset();
+    return ended && printer_->printerState() != QPrinter::Error;
 }
 
 Canvas &Printer::PageCanvas()
 {
-    Q_ASSERT(m_canvas);
-    return *m_canvas;
+    Q_ASSERT(canvas_);
+    return *canvas_;
 }
 
 } // namespace Platform

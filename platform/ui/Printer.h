@@ -56,15 +56,15 @@ public:
     // Ends the document under way; false when none was or when it could not be finished (sent or written).
     [[nodiscard]] bool EndDoc();
 
-    bool Printing() const { return m_canvas != nullptr; }
+    bool Printing() const { return canvas_ != nullptr; }
     // The page under way; only between BeginDoc and EndDoc.
     Canvas &PageCanvas();
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<PainterCanvas> m_canvas;
-    bool m_toPdf = false;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PainterCanvas> canvas_;
+    bool toPdf_ = false;
 };
 
 } // namespace Platform

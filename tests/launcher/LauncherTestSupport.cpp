@@ -6,18 +6,18 @@
 
 #include <openssl/evp.h>
 
-TestSigningKey::TestSigningKey() : m_key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {}
+TestSigningKey::TestSigningKey() : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {}
 
 TestSigningKey::~TestSigningKey()
 {
-    EVP_PKEY_free(m_key);
+    EVP_PKEY_free(key_);
 }
 
 QByteArray TestSigningKey::PublicKey() const
 {
     QByteArray key(32, '\0');
     size_t size = static_cast<size_t>(key.size());
-    if (!m_key || EVP_PKEY_get_raw_public_key(m_key, reinterpret_cast<uchar *>(key.data()), &size) != 1)
+    if (!key_ || EVP_PKEY_get_raw_public_key(key_, reinterpret_cast<uchar *>(key.data()), &size) != 1)
         return {};
     return key;
 }
@@ -33,7 +33,7 @@ QByteArray TestSigningKey::Sign(const QByteArray &message) const
     size_t size = static_cast<size_t>(signature.size());
     EVP_MD_CTX *context = EVP_MD_CTX_new();
     const bool signedOk =
-        context && EVP_DigestSignInit(context, nullptr, nullptr, nullptr, m_key) == 1 &&
+        context && EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key_) == 1 &&
         EVP_DigestSign(context, reinterpret_cast<uchar *>(signature.data()), &size,
                        reinterpret_cast<const uchar *>(message.constData()), static_cast<size_t>(message.size())) == 1;
     EVP_MD_CTX_free(context);

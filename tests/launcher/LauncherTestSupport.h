@@ -25,7 +25,7 @@ public:
     QByteArray Sign(const QByteArray &message) const; // 64 bytes
 
 private:
-    EVP_PKEY *m_key = nullptr;
+    EVP_PKEY *key_ = nullptr;
 };
 
 // The package the server sends for an installer: the key block, then each installer byte i XOR K[(i + 1) mod 256].

@@ -9,7 +9,7 @@ class FixedWidthMeasurer : public Platform::TextMeasurer
 {
 public:
     explicit FixedWidthMeasurer(int charWidth = 10, int spaceWidth = 10)
-        : m_charWidth(charWidth), m_spaceWidth(spaceWidth)
+        : charWidth_(charWidth), spaceWidth_(spaceWidth)
     {}
 
     int TextWidth(const Platform::CanvasFont &, const QString &text) const override
@@ -18,7 +18,7 @@ public:
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
                 continue;
-            width += text[i] == QLatin1Char(' ') ? m_spaceWidth : m_charWidth;
+            width += text[i] == QLatin1Char(' ') ? spaceWidth_ : charWidth_;
         }
         return width;
     }
@@ -26,6 +26,6 @@ public:
     int TextHeight(const Platform::CanvasFont &font, const QString &) const override { return font.height; }
 
 private:
-    int m_charWidth;
-    int m_spaceWidth;
+    int charWidth_;
+    int spaceWidth_;
 };

@@ -35,22 +35,22 @@ QByteArray ReasonPhrase(int status)
 
 } // namespace
 
-TestHttpServer::TestHttpServer() : m_server(new QTcpServer(this))
+TestHttpServer::TestHttpServer() : server_(new QTcpServer(this))
 {
-    connect(m_server, &QTcpServer::newConnection, this, &TestHttpServer::Accept);
-    m_server->listen(QHostAddress::LocalHost, 0);
+    connect(server_, &QTcpServer::newConnection, this, &TestHttpServer::Accept);
+    server_->listen(QHostAddress::LocalHost, 0);
 }
 
 TestHttpServer::~TestHttpServer() = default;
 
 bool TestHttpServer::IsListening() const
 {
-    return m_server->isListening();
+    return server_->isListening();
 }
 
 quint16 TestHttpServer::Port() const
 {
-    return m_server->serverPort();
+    return server_->serverPort();
 }
 
 QString TestHttpServer::Address() const
@@ -60,7 +60,7 @@ QString TestHttpServer::Address() const
 
 void TestHttpServer::SetResponse(const QByteArray &path, const Response &response)
 {
-    m_responses.insert(path, response);
+    responses_.insert(path, response);
 }
 
 void TestHttpServer::SetAnswer(const QByteArray &path, int status, const QByteArray &body)
@@ -73,13 +73,13 @@ void TestHttpServer::SetAnswer(const QByteArray &path, int status, const QByteAr
 
 void TestHttpServer::RemoveResponse(const QByteArray &path)
 {
-    m_responses.remove(path);
+    responses_.remove(path);
 }
 
 int TestHttpServer::RequestCount(const QByteArray &path) const
 {
     int count = 0;
-    for (const Request &request : m_requests)
+    for (const Request &request : requests_)
         count += request.path == path ? 1 : 0;
     return count;
 }
@@ -95,11 +95,11 @@ quint16 TestHttpServer::ClosedPort()
 
 void TestHttpServer::Accept()
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+    while (QTcpSocket *socket = server_->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_pending.remove(socket);
+            pending_.remove(socket);
             socket->deleteLater();
         });
     }
@@ -107,7 +107,7 @@ void TestHttpServer::Accept()
 
 void TestHttpServer::Read(QTcpSocket *socket)
 {
-    QByteArray &data = m_pending[socket];
+    QByteArray &data = pending_[socket];
     data += socket->readAll();
     const qsizetype end = data.indexOf("\r\n\r\n");
     if (end < 0)
@@ -125,11 +125,11 @@ void TestHttpServer::Read(QTcpSocket *socket)
         if (colon > 0)
             request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
     }
-    m_requests.append(request);
+    requests_.append(request);
 
     Response response;
     response.status = 404;
-    response = m_responses.value(request.path, response);
+    response = responses_.value(request.path, response);
     if (response.kind == Response::NeverAnswer)
         return;
     if (response.delayMs > 0)
@@ -199,38 +199,38 @@ bool ConnectsWithin(int fd, quint16 port, int waitMs)
 
 StalledPort::StalledPort()
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_listener < 0)
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener_ < 0)
         return;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (::bind(m_listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
-        ::listen(m_listener, 0) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+    if (::bind(listener_, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 0) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
         return;
-    m_port = ntohs(address.sin_port);
+    port_ = ntohs(address.sin_port);
 
     // The one connection the backlog holds; the system drops every later attempt, and the client retries alone.
-    m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (m_filler < 0 || !ConnectsWithin(m_filler, m_port, 1000))
+    filler_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (filler_ < 0 || !ConnectsWithin(filler_, port_, 1000))
         return;
     const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (probe < 0)
         return;
-    m_stalled = !ConnectsWithin(probe, m_port, 200);
+    stalled_ = !ConnectsWithin(probe, port_, 200);
     ::close(probe);
 }
 
 StalledPort::~StalledPort()
 {
-    if (m_filler >= 0)
-        ::close(m_filler);
-    if (m_listener >= 0)
-        ::close(m_listener);
+    if (filler_ >= 0)
+        ::close(filler_);
+    if (listener_ >= 0)
+        ::close(listener_);
 }
 
 QString StalledPort::Address() const
 {
-    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("127.0.0.1:%1").arg(port_);
 }

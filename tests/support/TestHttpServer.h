@@ -55,7 +55,7 @@ public:
     void SetAnswer(const QByteArray &path, int status, const QByteArray &body);
     void RemoveResponse(const QByteArray &path);
 
-    QList<Request> Requests() const { return m_requests; }
+    QList<Request> Requests() const { return requests_; }
     int RequestCount(const QByteArray &path) const;
 
     // A port on 127.0.0.1 where nothing listens, for connection-refused cases.
@@ -67,10 +67,10 @@ private:
     void Respond(QTcpSocket *socket, const Response &response);
     void Trickle(QTcpSocket *socket, const Response &response);
 
-    QTcpServer *m_server;
-    QHash<QByteArray, Response> m_responses;
-    QHash<QTcpSocket *, QByteArray> m_pending;
-    QList<Request> m_requests;
+    QTcpServer *server_;
+    QHash<QByteArray, Response> responses_;
+    QHash<QTcpSocket *, QByteArray> pending_;
+    QList<Request> requests_;
 };
 
 // A port on 127.0.0.1 where a connection is never completed, as behind a firewall that drops the packets: it
@@ -84,12 +84,12 @@ public:
     StalledPort &operator=(const StalledPort &) = delete;
 
     // False when this system completes the connection all the same; a test then has nothing to try.
-    bool IsStalled() const { return m_stalled; }
+    bool IsStalled() const { return stalled_; }
     QString Address() const;
 
 private:
-    int m_listener = -1;
-    int m_filler = -1;
-    quint16 m_port = 0;
-    bool m_stalled = false;
+    int listener_ = -1;
+    int filler_ = -1;
+    quint16 port_ = 0;
+    bool stalled_ = false;
 };
