@@ -14,3 +14,6 @@ ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
 
 tools/build.sh build
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# Static analysis over every source, with the compile commands of the tree just built.
+tools/check-tidy.sh build

@@ -27,13 +27,16 @@
 #include <malloc.h>
 #include <vector>
 
-// Every allocation of the process is counted, so a redraw's peak can be read.
+// Every allocation of the process is counted, so a redraw's peak can be read. The hooks below pass each call on to
+// the C library's own allocator, and name their parameters as the C library's declarations do.
 extern "C" {
+// NOLINTBEGIN(bugprone-reserved-identifier): the C library's own allocator, which the hooks must call by its name
 void *__libc_malloc(size_t size);
 void *__libc_calloc(size_t count, size_t size);
 void *__libc_realloc(void *pointer, size_t size);
 void *__libc_memalign(size_t alignment, size_t size);
 void __libc_free(void *pointer);
+// NOLINTEND(bugprone-reserved-identifier)
 }
 
 namespace
@@ -67,23 +70,23 @@ void *malloc(size_t size)
     Count(pointer);
     return pointer;
 }
-void *calloc(size_t count, size_t size)
+void *calloc(size_t nmemb, size_t size)
 {
-    void *pointer = __libc_calloc(count, size);
+    void *pointer = __libc_calloc(nmemb, size);
     Count(pointer);
     return pointer;
 }
-void *realloc(void *pointer, size_t size)
+void *realloc(void *ptr, size_t size)
 {
-    Uncount(pointer);
-    void *moved = __libc_realloc(pointer, size);
-    Count(moved ? moved : (size == 0 ? nullptr : pointer));
+    Uncount(ptr);
+    void *moved = __libc_realloc(ptr, size);
+    Count(moved ? moved : (size == 0 ? nullptr : ptr));
     return moved;
 }
-void free(void *pointer)
+void free(void *ptr)
 {
-    Uncount(pointer);
-    __libc_free(pointer);
+    Uncount(ptr);
+    __libc_free(ptr);
 }
 void *memalign(size_t alignment, size_t size)
 {
@@ -95,10 +98,10 @@ void *aligned_alloc(size_t alignment, size_t size)
 {
     return memalign(alignment, size);
 }
-int posix_memalign(void **result, size_t alignment, size_t size)
+int posix_memalign(void **memptr, size_t alignment, size_t size)
 {
-    *result = memalign(alignment, size);
-    return *result ? 0 : 12;
+    *memptr = memalign(alignment, size);
+    return *memptr ? 0 : 12;
 }
 }
 

@@ -99,6 +99,7 @@ QByteArray CardBytes(Words &words, const QString &firmId, int number)
                 break;
             case CardValueFormat::EntryList: {
                 std::vector<NameIdPair> items;
+                items.reserve(6); // at most 6: the bound is drawn again on every pass
                 for (int i = 0; i < 3 + words.Bounded(4); ++i)
                     items.push_back(words.Pair(3));
                 text = FormatEntryList(items);
@@ -112,6 +113,7 @@ QByteArray CardBytes(Words &words, const QString &firmId, int number)
                 break;
             case CardValueFormat::CompetenceList: {
                 std::vector<CardCompetence> items;
+                items.reserve(8);
                 for (int i = 0; i < 8; ++i)
                     items.push_back(CardCompetence{words.Pair(2), QString::number(3 + words.Bounded(3))});
                 text = FormatCompetenceList(items);

@@ -118,7 +118,12 @@ Run RunPlainLoop(const QString &dataDir, const FillShape &shape, bool flushEachF
             char id[33];
             std::snprintf(id, sizeof id, "%032lld", static_cast<long long>(i));
             const std::string name = std::string("zavo.bench.") + id + ".xml";
-            const std::string temporary = base + "." + name + ".0000000" + std::to_string(i % 10) + ".tmp";
+            std::string temporary = base;
+            temporary += '.';
+            temporary += name;
+            temporary += ".0000000";
+            temporary += std::to_string(i % 10);
+            temporary += ".tmp";
             run.ok = WriteFile(temporary, record, flushEachFile) &&
                      std::rename(temporary.c_str(), (base + name).c_str()) == 0 && run.ok;
         }

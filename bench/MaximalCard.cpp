@@ -24,6 +24,7 @@ QString Words(int length, int seed)
 std::vector<NameIdPair> Entries(int count, int seed)
 {
     std::vector<NameIdPair> items;
+    items.reserve(count);
     for (int i = 0; i < count; ++i)
         items.push_back({Words(256, seed + i), QStringLiteral("0123456789abcdef0123456789abcdef")});
     return items;
@@ -49,6 +50,7 @@ Card MaximalCard()
     for (const int code : {21001, 21002, 21003, 21004})
         card.SetEntryReference(code, Entries(1, code).front());
     std::vector<CareerPath> paths;
+    paths.reserve(20);
     for (int i = 0; i < 20; ++i)
         paths.push_back({Words(256, i), Words(256, i + 50)});
     card.SetCareerPaths(paths);

@@ -33,7 +33,7 @@ int main(int argc, char **argv)
         QFile file(package);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        QByteArray block(1024 * 1024, '\0');
+        QByteArray block(1024LL * 1024, '\0');
         for (qsizetype i = 0; i < block.size(); ++i)
             block[i] = static_cast<char>(i * 7 + 3);
         for (qint64 i = 0; i < megabytes; ++i)
@@ -49,6 +49,6 @@ int main(int argc, char **argv)
 
     std::printf("unscramble %lld MB: %s, %lld ms, %.0f MB/s, peak memory grew by %ld KB\n",
                 static_cast<long long>(megabytes), ok ? "ok" : "FAILED", static_cast<long long>(elapsed),
-                megabytes * 1000.0 / static_cast<double>(elapsed), after - before);
+                static_cast<double>(megabytes) * 1000.0 / static_cast<double>(elapsed), after - before);
     return ok ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 namespace
 {
 
-constexpr qsizetype kBlockCharacters = 8 * 1024;
+constexpr qsizetype kBlockCharacters = 8LL * 1024;
 
 } // namespace
 

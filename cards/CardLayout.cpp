@@ -105,7 +105,7 @@ private:
     void ColumnHeads(int left, int middle, const QString &head2, const QString &head3);
     void ListRows(int code);
     void TaskTable(int code, const CardBlock &block, int headerUnit);
-    void TaskRow(int index, const TaskLine &task);
+    void TaskRow(int index, const TaskLine &line);
     void SignatureFooter(const CardBlock &block);
 
     const Card &card_;

@@ -67,7 +67,7 @@ QString RecordFilePath(const QString &folder, const QString &kind, const QString
 
 QString ExistingRecordFilePath(const QString &folder, const QString &kind, const QString &id)
 {
-    const QString path = RecordFilePath(folder, kind, id);
+    QString path = RecordFilePath(folder, kind, id);
     if (path.isEmpty() || QFileInfo::exists(path))
         return path;
     const QString wanted = LowerAscii(path.sliced(folder.size()));

@@ -12,7 +12,7 @@ namespace XmlFileIo
 // The largest data file read whole, and so the largest one written: a write refuses bytes no load would read back.
 // A record file is a few kilobytes, a card some tens; anything larger is no file of ours, and reading it could take
 // the memory and time of the whole program.
-inline constexpr qint64 kMaxDataFileBytes = 8 * 1024 * 1024;
+inline constexpr qint64 kMaxDataFileBytes = 8LL * 1024 * 1024;
 
 // Whether a load reads a file of this many bytes.
 [[nodiscard]] constexpr bool FitsDataFile(qint64 bytes)

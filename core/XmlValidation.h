@@ -25,7 +25,7 @@ enum XmlFileStatus
 
 // The lines with empty ones dropped, comments set apart and the rest indented by level: what ReformatXmlFile
 // writes. Empty when every line was empty.
-XmlLines ReformatXmlLines(const XmlLines &lines, int indent);
+XmlLines ReformatXmlLines(const XmlLines &input, int indent);
 
 // Rewrites the file with its lines reformatted; a file of empty lines only is left as it is. False, the file left
 // as it is, when the indentation would make it larger than a load reads.

@@ -61,6 +61,7 @@ const std::vector<TextList> &Kpis()
         {
             "% niesprawnych czasowo podległych urządzeń pomiarowych do ich ogólnej liczby każdego rodzaju",
             "% opracowanych planów operacyjnych według ustalonych norm i harmonogramu sporządzania",
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
             "% opracowań wymagań technicznych w celu standaryzacji urządzeń i rozwiązań technicznych dla branży do "
             "oczekiwanych opracowań",
             "% realizacji planu produkcji w okresie",
@@ -91,6 +92,7 @@ const std::vector<TextList> &Kpis()
         },
         // maintenance of plant and infrastructure
         {
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
             "% czynności eksploatacyjnych i łączeniowych w obsługiwanych sieciach bez konieczności poprawek do ogółu "
             "wykonanych",
             "% niesprawnych czasowo podległych urządzeń pomiarowych do ich ogólnej liczby każdego rodzaju",
@@ -170,6 +172,7 @@ const std::vector<TextList> &Kpis()
         },
         // human resources management
         {
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
             "% klientów zewnętrznych wyrażających pozytywną opinię o współpracy z dyrektorem/podległymi mu "
             "pracownikami",
             "% pracowników objętych indywidualną ścieżką rozwoju",

@@ -112,6 +112,7 @@ const TextList &WorkConditions()
         "Kontakt z odczynnikami chemicznymi",
         "Praca w pobliżu poruszających się maszyn i urządzeń",
         "Praca w pobliżu ruchomych/wirujących części maszyn i ich oprzyrządowania",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
         "Praca przy urządzeniach lub nośnikach energii generujących wysokie temperatury, ciśnienia, napięcie "
         "elektryczne",
         "Praca z substancjami łatwopalnymi lub wybuchowymi",
@@ -161,6 +162,7 @@ const TextList &Certificates()
 {
     static const TextList list{
         "Brak wymagań",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
         "Certyfikat Agencji Bezpieczeństwa Wewnętrznego – dostęp do informacji zastrzeżonych (umożliwia prowadzenie "
         "spraw obronnych)",
         "Certyfikat Ministerstwa Finansów w Zakresie Usługowego Prowadzenia Ksiąg Rachunkowych",

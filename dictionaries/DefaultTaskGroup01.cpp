@@ -43,6 +43,7 @@ const TaskGroup &TaskGroup01()
            "Obliczanie wskaźników NPV, IRR i okresu zwrotu nakładów",
            "Przeprowadzanie analizy wrażliwości i analizy scenariuszowej",
            "Przygotowywanie rekomendacji inwestycyjnych dla Zarządu",
+           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
            "Monitorowanie realizacji zatwierdzonych inwestycji w stosunku do założeń przyjętych w ocenie ich "
            "opłacalności"}},
          {"Zarządzanie ryzykiem finansowym",

@@ -19,6 +19,7 @@ const TaskGroup &TaskGroup10()
              {"Bieżąca analiza sald i struktury wiekowej należności",
               "Uzgadnianie sald z kontrahentami i wysyłanie potwierdzeń sald",
               "Wysyłanie przypomnień o zbliżającym się lub minionym terminie płatności",
+              // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
               "Wnioskowanie o wstrzymanie sprzedaży z odroczonym terminem płatności dla kontrahentów zalegających z "
               "zapłatą",
               "Sporządzanie zestawień i raportów o stanie należności przeterminowanych"}},

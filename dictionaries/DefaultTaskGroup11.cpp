@@ -40,6 +40,7 @@ const TaskGroup &TaskGroup11()
               "Monitorowanie terminów ochrony znaków towarowych, patentów i wzorów przemysłowych",
               "Współpraca z rzecznikiem patentowym przy zgłoszeniach i przedłużaniu ochrony",
               "Nadzór nad umowami licencyjnymi i umowami przeniesienia autorskich praw majątkowych",
+              // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
               "Kontrola przestrzegania zasad korzystania z praw własności intelektualnej przez pracowników i "
               "kontrahentów",
               "Przekazywanie działowi księgowości informacji o wartości i okresie ochrony praw"}},

@@ -58,6 +58,7 @@ const TaskGroup &TaskGroup14()
               "Oznakowanie wyrobów i wypełnianie kart montażowych"}},
             {"Wykonywanie prac spawalniczych",
              {"Przygotowanie krawędzi i powierzchni materiałów do spawania",
+              // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
               "Dobór metody, materiałów dodatkowych i parametrów spawania zgodnie z instrukcją technologiczną spawania "
               "(WPS)",
               "Spawanie elementów metodami MIG, MAG i TIG", "Wizualna kontrola spoin i usuwanie niezgodności",

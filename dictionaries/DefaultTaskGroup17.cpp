@@ -23,6 +23,7 @@ const TaskGroup &TaskGroup17()
               "Zarządzanie środowiskiem wirtualizacji i przydziałem zasobów maszynom wirtualnym",
               "Aktualizacja oprogramowania\u00a0",
               "Kontrola obciążenia, wydajności i wolnego miejsca w pamięci masowej serwerów",
+              // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
               "Usuwanie awarii sprzętowych i programowych serwerów, w razie potrzeby we współpracy z serwisem "
               "producenta",
               "Utrzymanie właściwych warunków pracy serwerowni (zasilanie awaryjne, klimatyzacja, kontrola dostępu)"}},
@@ -51,6 +52,7 @@ const TaskGroup &TaskGroup17()
              {"Instalacja i konfiguracja systemów zarządzania bazami danych",
               "Nadawanie uprawnień do baz danych zgodnie z zatwierdzonymi wnioskami",
               "Monitorowanie wydajności baz i optymalizacja czasochłonnych zapytań",
+              // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
               "Kontrola spójności danych i wykonywanie zadań konserwacyjnych (przebudowa indeksów, aktualizacja "
               "statystyk)",
               "Przygotowywanie zestawień i raportów z baz danych na potrzeby komórek organizacyjnych"}},

@@ -31,6 +31,7 @@ const TaskGroup &TaskGroup20()
               "Wpisywanie wyników przeglądu do dokumentacji maszyny"}},
             {"Usuwanie awarii i usterek maszyn i urządzeń produkcyjnych",
              {"Przyjmowanie zgłoszeń awarii od operatorów i mistrzów zmianowych",
+              // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split at the column limit
               "Odłączenie zasilania i zabezpieczenie maszyny przed przypadkowym uruchomieniem przed przystąpieniem do "
               "naprawy",
               "Diagnozowanie przyczyn awarii z wykorzystaniem dokumentacji i przyrządów pomiarowych",

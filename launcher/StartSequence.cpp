@@ -21,11 +21,11 @@ namespace
 {
 
 // The version text is three short numbers and the signature 64 bytes; anything much longer is not theirs.
-constexpr qint64 kVersionMaxBytes = 64 * 1024;
-constexpr qint64 kSignatureMaxBytes = 4 * 1024;
+constexpr qint64 kVersionMaxBytes = 64LL * 1024;
+constexpr qint64 kSignatureMaxBytes = 4LL * 1024;
 // The package is held in memory whole; past the deadline it may go on while it keeps this rate.
 constexpr qint64 kPackageMaxBytes = 512LL * 1024 * 1024;
-constexpr qint64 kPackageMinBytesPerSecond = 16 * 1024;
+constexpr qint64 kPackageMinBytesPerSecond = 16LL * 1024;
 
 } // namespace
 

@@ -11,5 +11,5 @@ int main(int argc, char **argv)
     SetUpLauncherFolders();
     TStartMainForm form;
     form.show();
-    return application.exec();
+    return QApplication::exec();
 }

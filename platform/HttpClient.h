@@ -31,7 +31,7 @@ struct HttpLimits
 {
     int deadlineMs = 60000;
     qint64 minBytesPerSecond = 0; // 0: the deadline is fixed
-    qint64 maxBodyBytes = 16 * 1024 * 1024;
+    qint64 maxBodyBytes = 16LL * 1024 * 1024;
 };
 
 // One client keeps its cookies from request to request. No proxy, no authentication, redirects are not followed

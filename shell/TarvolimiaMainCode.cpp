@@ -448,7 +448,7 @@ bool TTarvolimiaMainForm::HelpServerProbe()
     // A server that answers slowly counts as absent: the local page opens instead of the window waiting on it.
     Platform::HttpLimits limits;
     limits.deadlineMs = kHelpProbeLimitMs;
-    limits.maxBodyBytes = 1024 * 1024;
+    limits.maxBodyBytes = 1024LL * 1024;
     return !TarvolimiaMainIdHTTP.Get(probe, limits).body.isEmpty();
 }
 

@@ -9,7 +9,7 @@ packages=(
     libssl-dev
     fonts-liberation fonts-liberation2 fonts-dejavu-core
     xvfb xauth poppler-utils
-    clang-format
+    clang-format clang-tidy
 )
 
 missing=()

@@ -59,10 +59,10 @@ const SystemColor kSystemColors[] = {
 
 QColor ColorFromNumber(qint32 number)
 {
-    const quint32 bits = static_cast<quint32>(number);
     if (number >= 0)
-        return QColor(bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF);
+        return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
 
+    const quint32 bits = static_cast<quint32>(number);
     const int index = static_cast<int>(bits & 0xFF);
     if (index >= static_cast<int>(std::size(kSystemColors)))
         return QColor(Qt::black);

@@ -60,7 +60,7 @@ public:
         painter->setFont(option.font);
         painter->setClipRect(option.rect);
         const QRect textRect = fixed ? option.rect.adjusted(0, 0, -3, 0) : option.rect.adjusted(2, 0, 0, 0);
-        painter->drawText(textRect, (fixed ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+        painter->drawText(textRect, static_cast<int>((fixed ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                           index.data().toString());
         painter->restore();
     }

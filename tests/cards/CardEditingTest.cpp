@@ -80,7 +80,7 @@ QString LongText(int length, bool lineBreaks)
         else if (i % 3 == 0)
             text += QString::fromUtf8("ż");
         else
-            text += QLatin1Char('a' + i % 26);
+            text += QLatin1Char(static_cast<char>('a' + i % 26));
     }
     return text.left(length - 1) + QLatin1Char('Z');
 }

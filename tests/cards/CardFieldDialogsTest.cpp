@@ -55,7 +55,8 @@ QString LongText(int length, bool lineBreaks)
 {
     QString text = QStringLiteral("A") + QString::fromUtf8("\U0001D11E");
     for (int i = 0; text.size() < length - 1; ++i)
-        text += lineBreaks && i % 50 == 49 ? QStringLiteral("\r\n") : QString(QLatin1Char('a' + i % 26));
+        text +=
+            lineBreaks && i % 50 == 49 ? QStringLiteral("\r\n") : QString(QLatin1Char(static_cast<char>('a' + i % 26)));
     return text.left(length - 1) + QLatin1Char('Z');
 }
 

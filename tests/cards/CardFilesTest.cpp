@@ -134,7 +134,7 @@ TEST_F(CardFilesTest, ANewCardSavedAtOnceHasEveryLeafInOneWrite)
         const QString name = leaf.Name();
         if (name == QLatin1String("cardname"))
             value = Enc("Kierownik zmiany");
-        else if (name == QLatin1String("firmname"))
+        else if (name == QLatin1String("firmname") || leaf.code == 1000) // and the card's company line
             value = Enc("Huta Szkła");
         else if (name == QLatin1String("firmid"))
             value = kFirmId;
@@ -146,8 +146,6 @@ TEST_F(CardFilesTest, ANewCardSavedAtOnceHasEveryLeafInOneWrite)
             value = Enc("Kierownik");
         else if (name == QLatin1String("profilid"))
             value = kProfilId;
-        else if (leaf.code == 1000)
-            value = Enc("Huta Szkła");
         else if (leaf.code == 1002)
             value = Enc("14-03-2024");
         else if (leaf.code == 22001)
@@ -403,7 +401,7 @@ TEST_F(CardFilesTest, ReadableDatesAreShownAndSavedInTheStandardFormOthersStayAs
 
 TEST_F(CardFilesTest, BadCardFilesLoadWhatCanBeLoadedAndAReSaveKeepsTheRest)
 {
-    const QString big = QString(1024 * 1024, QChar(0x105)); // 2 MB of UTF-16
+    const QString big = QString(1024LL * 1024, QChar(0x105)); // 2 MB of UTF-16
     const struct
     {
         const char *name;
@@ -489,7 +487,8 @@ TEST_F(CardFilesTest, BadCardFilesLoadWhatCanBeLoadedAndAReSaveKeepsTheRest)
         for (const auto &[leaf, value] : c.leaves) {
             if (leaf == QLatin1String("field1900"))
                 continue;
-            const auto found = std::find_if(after.begin(), after.end(), [&](const auto &l) { return l.first == leaf; });
+            const auto found =
+                std::find_if(after.begin(), after.end(), [&name = leaf](const auto &l) { return l.first == name; });
             ASSERT_NE(found, after.end()) << leaf.toStdString();
             EXPECT_TRUE(found->second == value) << leaf.toStdString();
         }

@@ -405,6 +405,7 @@ TEST_F(CardLayoutTest, PaintingRowsReplaysOnlyTheUnitsThatReachThem)
 {
     card.FieldList = Codes({2300});
     std::vector<NameIdPair> items;
+    items.reserve(40);
     for (int i = 0; i < 40; ++i)
         items.push_back({QStringLiteral("wskaźnik %1").arg(i), QString::number(i)});
     card.SetEntryList(2300, items);

@@ -64,7 +64,7 @@ protected:
     // A card file as a saved card holds it; fileId names the file when it differs from the id (letter case).
     static QString NewCard(const QString &name, const QString &firmId, const QString &fileId = QString())
     {
-        const QString id = fileId.isEmpty() ? NewRecordId() : fileId;
+        QString id = fileId.isEmpty() ? NewRecordId() : fileId;
         WriteBytes(CardFolder() + QStringLiteral("zavo.card.") + id + QStringLiteral(".xml"),
                    RecordBytes(QStringLiteral("card"),
                                {{QStringLiteral("cardname"), EncodeText(name)}, {QStringLiteral("firmid"), firmId}}));

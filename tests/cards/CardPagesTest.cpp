@@ -44,6 +44,7 @@ QString Lines(const QString &prefix, int count)
 std::vector<NameIdPair> Entries(const QString &prefix, int count)
 {
     std::vector<NameIdPair> items;
+    items.reserve(count);
     for (int i = 0; i < count; ++i)
         items.push_back({prefix + QString::number(i), QString::number(i)});
     return items;
@@ -371,7 +372,7 @@ TEST_F(CardPagesTest, UnitsTallerThanAPageAreSplitUnderTheirHeaders)
         const std::map<QString, int> printed = TextCounts();
         int parts = 0;
         for (const auto &[text, count] : laidOut) {
-            EXPECT_GE(printed.count(text) ? printed.at(text) : 0, count) << c.name << ": " << text.toStdString();
+            EXPECT_GE(printed.contains(text) ? printed.at(text) : 0, count) << c.name << ": " << text.toStdString();
             if (text.startsWith(c.prefix)) {
                 EXPECT_EQ(printed.at(text), 1) << c.name << ": " << text.toStdString();
                 ++parts;

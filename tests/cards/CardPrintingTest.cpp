@@ -39,6 +39,7 @@ constexpr double kPointsPerPixel = 72.0 / 1200.0; // the PDF printer's 1200 pixe
 std::vector<NameIdPair> Kpis(int count)
 {
     std::vector<NameIdPair> items;
+    items.reserve(count);
     for (int i = 0; i < count; ++i)
         items.push_back({QStringLiteral("KPI-%1").arg(i, 3, 10, QLatin1Char('0')), QString::number(i)});
     return items;

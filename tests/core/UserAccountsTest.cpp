@@ -19,7 +19,7 @@
 namespace
 {
 
-UserRecord Ordinary(const QString &password, QList<int> rights = {})
+UserRecord Ordinary(const QString &password, const QList<int> &rights = {})
 {
     UserRecord user;
     user.kind = QStringLiteral("0");

@@ -24,7 +24,7 @@ protected:
     // Writes a user file whose data leaf holds the given text, encoded; a null text writes no data leaf.
     QString WriteUser(const QString &id, const QString &decoded)
     {
-        const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), id);
+        QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), id);
         std::vector<RecordLeaf> leaves;
         if (!decoded.isNull())
             leaves.push_back(RecordLeaf::Encoded(QStringLiteral("data"), decoded));

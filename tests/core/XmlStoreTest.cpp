@@ -199,7 +199,7 @@ TEST_F(XmlStoreTest, FilesAboveTheSizeCapAreRefused)
     const QByteArray head = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<body>\r\n<a>");
     const QByteArray tail = "</a>\r\n</body>\r\n";
     const auto fileOfSize = [&](const char *name, qint64 size) {
-        const QString path = Path(name);
+        QString path = Path(name);
         WriteBytes(path, head + QByteArray(size - head.size() - tail.size(), 'x') + tail);
         return path;
     };

@@ -30,7 +30,7 @@ class XmlFileTest : public ::testing::Test
 protected:
     QString Write(const QByteArray &bytes)
     {
-        const QString path = dir.filePath(QStringLiteral("f%1.xml").arg(++count));
+        QString path = dir.filePath(QStringLiteral("f%1.xml").arg(++count));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);

@@ -56,6 +56,7 @@ QStringList Captions(QWidget &window)
 std::vector<int> GroupsAttached(QWidget &window)
 {
     std::vector<int> groups;
+    groups.reserve(FilterOf(window)->count());
     for (int i = 0; i < FilterOf(window)->count(); ++i)
         groups.push_back(FilterOf(window)->itemData(i).toInt());
     return groups;

@@ -56,6 +56,7 @@ QByteArray Leaf(const char *name, const QString &value)
 std::vector<NameIdPair> Pairs(const std::vector<ProfileCompetence> &group)
 {
     std::vector<NameIdPair> pairs;
+    pairs.reserve(group.size());
     for (const ProfileCompetence &item : group)
         pairs.push_back(item.competence);
     return pairs;

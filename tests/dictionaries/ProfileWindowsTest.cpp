@@ -83,6 +83,7 @@ QString StoredPair(const QString &name, const QString &id)
 std::vector<NameIdPair> Pairs(const std::vector<ProfileCompetence> &group)
 {
     std::vector<NameIdPair> pairs;
+    pairs.reserve(group.size());
     for (const ProfileCompetence &item : group)
         pairs.push_back(item.competence);
     return pairs;
@@ -110,7 +111,7 @@ protected:
     static QString WriteProfileFile(const QString &storedName, const QStringList *firm, const QStringList *place,
                                     const QString &storedNote = QString())
     {
-        const QString id = NewRecordId();
+        QString id = NewRecordId();
         const QString path = RecordFilePath(ProfileFolder(), QStringLiteral("prof"), id);
         XmlLines lines;
         EXPECT_TRUE(CreateXmlFile(path, QStringLiteral("body")));

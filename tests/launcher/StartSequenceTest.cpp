@@ -421,7 +421,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Letters", [](StartSequenceTest &t) { VersionAnswer(t, 200, "abc"); }},
         BadCase{"EmptyBody", [](StartSequenceTest &t) { VersionAnswer(t, 200, ""); }},
         BadCase{"FieldTooLarge", [](StartSequenceTest &t) { VersionAnswer(t, 200, "99999999999;0;0;"); }},
-        BadCase{"TenMegabytes", [](StartSequenceTest &t) { VersionAnswer(t, 200, QByteArray(10 * 1024 * 1024, '7')); }},
+        BadCase{"TenMegabytes",
+                [](StartSequenceTest &t) { VersionAnswer(t, 200, QByteArray(10LL * 1024 * 1024, '7')); }},
         BadCase{"BinaryJunk", [](StartSequenceTest &t) { VersionAnswer(t, 200, PatternBytes(5000, 41)); }},
         BadCase{"Status404", [](StartSequenceTest &t) { VersionAnswer(t, 404, "1;0;35;"); }},
         BadCase{"Status500", [](StartSequenceTest &t) { VersionAnswer(t, 500, "1;0;35;"); }},
@@ -436,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
                     t.server.SetResponse(kVersionPath, Closed());
                 }},
         BadCase{"FreeUpdateAboveTheSizeLimit",
-                [](StartSequenceTest &t) { VersionAnswer(t, 200, "1;0;35;" + QByteArray(64 * 1024, ' ')); }},
+                [](StartSequenceTest &t) { VersionAnswer(t, 200, "1;0;35;" + QByteArray(64LL * 1024, ' ')); }},
         BadCase{"FreeUpdateTricklingPastTheDeadline",
                 [](StartSequenceTest &t) {
                     VersionAnswer(t, 200, "");

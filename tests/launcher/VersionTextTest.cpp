@@ -78,7 +78,7 @@ TEST(VersionTextTest, UpdateStateFollowsTheDecisionTable)
 
 TEST(VersionTextTest, HugeAndBinaryBodiesAreUnreadable)
 {
-    const QByteArray digits(10 * 1024 * 1024, '9');
+    const QByteArray digits(10LL * 1024 * 1024, '9');
     EXPECT_EQ(UpdateStateFor(QString::fromUtf8(digits)), NoUpdate);
     EXPECT_EQ(UpdateStateFor(QString::fromUtf8(digits + ";0;0;")), NoUpdate);
     EXPECT_EQ(UpdateStateFor(QString::fromUtf8(PatternBytes(4096, 1))), NoUpdate);

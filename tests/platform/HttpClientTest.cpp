@@ -47,7 +47,7 @@ TEST_F(HttpClientTest, GetReturnsTheBodyAndSendsTheHeaders)
 
 TEST_F(HttpClientTest, EmptyAndLargeBodies)
 {
-    const QByteArray large(10 * 1024 * 1024, 'x');
+    const QByteArray large(10LL * 1024 * 1024, 'x');
     server.SetAnswer("/empty", 200, QByteArray());
     server.SetAnswer("/large", 200, large);
 
@@ -190,12 +190,12 @@ TEST_F(HttpClientTest, ABodyAboveTheLimitIsAFailure)
         bool ok;
     };
     const Case cases[] = {
-        {"announced above the limit", 64 * 1024 + 1, true, 64 * 1024, false},
-        {"exactly the limit", 64 * 1024, true, 64 * 1024, true},
-        {"unannounced above the limit", 64 * 1024 + 1, false, 64 * 1024, false},
-        {"unannounced within the limit", 1000, false, 64 * 1024, true},
-        {"ten megabytes against a small limit", 10 * 1024 * 1024, true, 1024, false},
-        {"no limit", 3 * 1024 * 1024, false, -1, true},
+        {"announced above the limit", 64LL * 1024 + 1, true, 64LL * 1024, false},
+        {"exactly the limit", 64LL * 1024, true, 64LL * 1024, true},
+        {"unannounced above the limit", 64LL * 1024 + 1, false, 64LL * 1024, false},
+        {"unannounced within the limit", 1000, false, 64LL * 1024, true},
+        {"ten megabytes against a small limit", 10LL * 1024 * 1024, true, 1024, false},
+        {"no limit", 3LL * 1024 * 1024, false, -1, true},
     };
     for (const Case &c : cases) {
         TestHttpServer::Response answer;

@@ -117,6 +117,7 @@ Platform::ColorCombo *ColourBox(TTarvolimiaConfigForm &form, int index)
 std::vector<qint32> BoxColours(TTarvolimiaConfigForm &form)
 {
     std::vector<qint32> colours;
+    colours.reserve(7);
     for (int i = 0; i < 7; ++i)
         colours.push_back(ColourBox(form, i)->ColorNumber());
     return colours;
@@ -125,6 +126,7 @@ std::vector<qint32> BoxColours(TTarvolimiaConfigForm &form)
 std::vector<bool> CheckStates(TTarvolimiaConfigForm &form)
 {
     std::vector<bool> states;
+    states.reserve(form.TarvolimiaConfigEdit01->count());
     for (int row = 0; row < form.TarvolimiaConfigEdit01->count(); ++row)
         states.push_back(form.TarvolimiaConfigEdit01->IsChecked(row));
     return states;

@@ -37,7 +37,7 @@ void Type(TTarvolimiaLoginForm &form, const QString &identifier, const QString &
 }
 
 // Opens the login dialog; login acts on it once the users are read.
-int RunLogin(ModalDriver &driver, std::function<void(TTarvolimiaLoginForm &)> login)
+int RunLogin(ModalDriver &driver, const std::function<void(TTarvolimiaLoginForm &)> &login)
 {
     driver.Expect<TTarvolimiaLoginForm>([login](TTarvolimiaLoginForm &form) {
         WaitForUsers(form);
@@ -106,7 +106,7 @@ TEST_F(LoginTest, OrdinaryUserGetsTheirRightsWithHashedOrLegacyPasswords)
 // A user file whose data leaf holds decoded as it stands, so a test controls every character; returns its path.
 QString WriteUserData(const QString &decoded)
 {
-    const QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), NewRecordId());
+    QString path = RecordFilePath(UserFolder(), QStringLiteral("user"), NewRecordId());
     EXPECT_TRUE(WriteNewRecord(path, QStringLiteral("user"), {RecordLeaf::Encoded(QStringLiteral("data"), decoded)}));
     return path;
 }

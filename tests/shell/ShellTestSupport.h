@@ -45,7 +45,7 @@ inline QString WriteUserFile(const UserRecord &record, const QString &id = NewRe
     return id;
 }
 
-inline UserRecord OrdinaryUser(const QString &identifier, const QString &password, QList<int> rights = {})
+inline UserRecord OrdinaryUser(const QString &identifier, const QString &password, const QList<int> &rights = {})
 {
     UserRecord user;
     user.kind = QStringLiteral("0");

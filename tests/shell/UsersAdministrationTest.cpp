@@ -132,7 +132,7 @@ void SetNames(TTarvolimiaSetupEditForm &edit, const QString &firstName, const QS
 }
 
 UserRecord Named(const QString &firstName, const QString &surname, const QString &identifier,
-                 const QString &password = HashPassword(QStringLiteral("Tajne1")), QList<int> rights = {})
+                 const QString &password = HashPassword(QStringLiteral("Tajne1")), const QList<int> &rights = {})
 {
     UserRecord user = OrdinaryUser(identifier, password, rights);
     user.firstName = firstName;

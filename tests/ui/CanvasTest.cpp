@@ -15,7 +15,6 @@
 namespace
 {
 
-constexpr qint32 kWhite = 0xFFFFFF;
 constexpr qint32 kBlack = 0;
 const Platform::CanvasFont kArial16{QStringLiteral("ARIAL"), 16, true};
 

@@ -187,6 +187,7 @@ TEST(WindowConventionsTest, TheDisabledGreyKeepsThreeToOneOnAnyBackgroundAndStay
         EXPECT_EQ(DisabledTextColour(QColor(background)), QColor(grey)) << std::hex << background;
 
     std::vector<QColor> backgrounds;
+    backgrounds.reserve(256 + 16 * 16 * 16);
     for (int level = 0; level < 256; ++level)
         backgrounds.emplace_back(level, level, level);
     for (int red = 0; red < 256; red += 17) {
@@ -281,8 +282,8 @@ TEST(WindowConventionsTest, OpenerIsDimmedWhileTheWindowIsOpenAndRestoredAfter)
 
         SampleDialog dialog;
         ModalDriver driver;
-        driver.Expect<SampleDialog>([&](SampleDialog &shown) {
-            EXPECT_EQ(WindowAlpha(&opener), alpha);
+        driver.Expect<SampleDialog>([&, dimmed = alpha](SampleDialog &shown) {
+            EXPECT_EQ(WindowAlpha(&opener), dimmed);
             EXPECT_EQ(shown.parentWidget(), nullptr);
             DialogResult = 1;
             shown.close();
