@@ -12,13 +12,9 @@ if [ ! -f "$database" ]; then
 fi
 
 # The tracked sources the build compiles; what moc and rcc generate lives in the build tree and is left out.
-mapfile -t sources < <(python3 - "$database" <<'PY'
-import json, os, subprocess, sys
-compiled = {os.path.realpath(entry["file"]) for entry in json.load(open(sys.argv[1]))}
-tracked = subprocess.run(["git", "ls-files", "*.cpp"], capture_output=True, text=True, check=True).stdout.split()
-print("\n".join(sorted(path for path in tracked if os.path.realpath(path) in compiled)))
-PY
-)
+mapfile -t sources < <(comm -12 \
+    <(git ls-files -z '*.cpp' | xargs -0 realpath | sort -u) \
+    <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | xargs -d '\n' realpath -m | sort -u))
 if ((${#sources[@]} == 0)); then
     echo "No project source in $database." >&2
     exit 1

@@ -381,6 +381,7 @@ protected:
     static std::vector<std::pair<Dictionary, QString>> Folders(const std::vector<Dictionary> &dictionaries)
     {
         std::vector<std::pair<Dictionary, QString>> folders;
+        folders.reserve(dictionaries.size());
         for (Dictionary dictionary : dictionaries)
             folders.emplace_back(dictionary, DictionaryFolder(dictionary));
         return folders;
