@@ -13,7 +13,8 @@ extern QString ConfigDir;
 // the start file there and the main program looks for it there.
 QString ConfigDirIn(const QString &appDataDir);
 
-// The logged-in user, set by a successful login; Password holds the stored value (a hash), never the typed text.
+// The logged-in user, set by a successful login; Password holds the stored value: a hash, or a legacy password whose
+// hash could not be stored yet.
 struct LoggedInUser
 {
     QString FirstName;

@@ -464,24 +464,6 @@ INSTANTIATE_TEST_SUITE_P(Servers, UnansweringHelpServerTest, ::testing::Bool(),
                              return info.param ? "ConnectionNeverCompletes" : "Silent";
                          });
 
-// Notes every progress window that is shown, wherever it comes from.
-class ProgressWindowWatch : public QObject
-{
-public:
-    ProgressWindowWatch() { qApp->installEventFilter(this); }
-    ~ProgressWindowWatch() override { qApp->removeEventFilter(this); }
-
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<TTarvolimiaProgressForm *>(watched))
-            ++shown;
-        return false;
-    }
-};
-
 // A page that cannot be opened, because its local copy is missing or because nothing on the system can show it: the
 // warning names the page and says so, over the dimmed main window, and no progress window waits for it.
 struct UnopenedPageCase
@@ -519,7 +501,7 @@ TEST_P(UnopenedHelpPageTest, TheWarningSaysWhichPageDidNotOpen)
                         : LocalPage(page);
 
     auto form = ShowMainWindow<ProgramMainForm>(false, {1000, 1100});
-    ProgressWindowWatch progress;
+    ProgressWatch progress;
     ModalDriver driver;
     driver.Expect<TTarvolimiaWarningForm>([&](TTarvolimiaWarningForm &warning) {
         EXPECT_EQ(warning.windowTitle(), QStringLiteral("Ostrzeżenie"));

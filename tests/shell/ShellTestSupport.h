@@ -10,13 +10,18 @@
 #include "core/TextCoding.h"
 #include "core/UserFiles.h"
 #include "core/XmlStore.h"
+#include "core/ui/TarvolimiaProgressCode.h"
 #include "shell/TarvolimiaMainCode.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/ReadOnlyFolder.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QObject>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -88,3 +93,24 @@ inline void ExpectSaveIntoAReadOnlyFolderFails(const FailedSettingsSave &failedS
     folder.reset();
     EXPECT_EQ(ReadConfigFile(), stored);
 }
+
+// Counts how often a progress window is shown, wherever it comes from, and runs whileShown once, while the first one
+// is on screen.
+class ProgressWatch : public QObject
+{
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+    std::function<void()> whileShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<TTarvolimiaProgressForm *>(watched)) {
+            if (++shown == 1 && whileShown)
+                QTimer::singleShot(0, whileShown);
+        }
+        return false;
+    }
+};

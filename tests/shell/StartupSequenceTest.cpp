@@ -53,26 +53,6 @@ int FileCount(Dictionary dictionary)
     return static_cast<int>(QDir(DictionaryFolder(dictionary)).entryList(QDir::Files).size());
 }
 
-// Counts how often a progress window is shown, and runs whileShown once, while the first one is on screen.
-class ProgressWatch : public QObject
-{
-public:
-    ProgressWatch() { qApp->installEventFilter(this); }
-    ~ProgressWatch() override { qApp->removeEventFilter(this); }
-    int shown = 0;
-    std::function<void()> whileShown;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && dynamic_cast<TTarvolimiaProgressForm *>(watched)) {
-            if (++shown == 1 && whileShown)
-                QTimer::singleShot(0, whileShown);
-        }
-        return false;
-    }
-};
-
 // The warning or information dialog with text, shown over the dimmed main window and closed by "Zamknij".
 template <class Form> void ExpectNotice(ModalDriver &driver, const QString &text, QWidget **opener)
 {

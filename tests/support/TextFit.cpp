@@ -87,6 +87,11 @@ void CheckLabel(const QWidget &window, const QLabel &label, Report &report)
     if (drawn.right() >= parent->width())
         report.Check(label, QStringLiteral("label within ") + parent->objectName(), label.text(), drawn.right() + 1,
                      parent->width());
+    if (drawn.left() < 0)
+        report.Add(label, QStringLiteral("label \"%1\" starts %2 px left of %3")
+                              .arg(label.text())
+                              .arg(-drawn.left())
+                              .arg(parent->objectName()));
     if (label.wordWrap())
         return;
     const QRect clear = drawn.adjusted(-kLeastGap, 0, kLeastGap, 0);
