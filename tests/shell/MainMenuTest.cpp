@@ -16,6 +16,7 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/StubProgram.h"
 #include "tests/support/TestHttpServer.h"
 
 #include <QDir>
@@ -530,5 +531,40 @@ INSTANTIATE_TEST_SUITE_P(
                       UnopenedPageCase{"ServerPageWithoutAnOpener", "MainMenuGuide", true, true, false},
                       UnopenedPageCase{"NeitherPageNorOpener", "MainMenuGuide", false, false, false}),
     [](const ::testing::TestParamInfo<UnopenedPageCase> &info) { return std::string(info.param.name); });
+
+// The desktop's own opener, where xdg-open is installed but finds no browser: it says so only by its exit status.
+class HelpPageWithoutBrowserTest : public HelpPages
+{
+protected:
+    void SetUp() override
+    {
+        HelpPages::SetUp();
+        Platform::SetPageOpener({});
+    }
+};
+
+TEST_F(HelpPageWithoutBrowserTest, TheWarningComesInsteadOfTheProgressWindow)
+{
+    StubProgram launcher(QStringLiteral("xdg-open"), "echo \"xdg-open: no method available for opening '$1'\" >&2; "
+                                                     "exit 3");
+    ASSERT_TRUE(launcher.IsReady());
+    qputenv("ZAVO_HELP_SERVER", QStringLiteral("127.0.0.1:%1").arg(TestHttpServer::ClosedPort()).toUtf8());
+
+    auto form = ShowMainWindow<ProgramMainForm>(false, {1000, 1100});
+    ProgressWatch progress;
+    ModalDriver driver;
+    driver.Expect<TTarvolimiaWarningForm>([&](TTarvolimiaWarningForm &warning) {
+        EXPECT_EQ(warning.MessageText,
+                  QStringLiteral("Nie można otworzyć strony \"Przewodnik po programie\" (%1). W systemie brak "
+                                 "programu, który mógłby ją pokazać, na przykład przeglądarki internetowej.")
+                      .arg(LocalPage(kHelpPage)));
+        ClickChild(warning, QStringLiteral("TarvolimiaWarningCloseLabel"));
+    });
+    Click(*form, "MainMenuHelp");
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(progress.shown, 0);
+    EXPECT_EQ(WindowAlpha(form.get()), 255);
+}
 
 } // namespace
