@@ -1,30 +1,17 @@
 #include "platform/Shell.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/StubProgram.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-QByteArray WaitForFile(const QString &path)
-{
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            return file.readAll();
-        QThread::msleep(10);
-    }
-    return "(never written)";
-}
 
 TEST(ShellTest, StartProgramRunsItDetachedInTheWorkingFolder)
 {

@@ -1,6 +1,10 @@
 #include "tests/support/StubProgram.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QThread>
 
 StubProgram::StubProgram(const QString &name, const QByteArray &script) : savedPath_(qgetenv("PATH"))
 {
@@ -20,4 +24,17 @@ StubProgram::~StubProgram()
 {
     if (ready_)
         qputenv("PATH", savedPath_);
+}
+
+QByteArray WaitForFile(const QString &path)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return "(never written)";
 }

@@ -27,3 +27,7 @@ private:
     QByteArray savedPath_;
     bool ready_ = false;
 };
+
+// Waits up to ten seconds, handling events meanwhile, for a file that a program started by the test writes (renamed
+// into place, so never half-written); its contents, or "(never written)".
+QByteArray WaitForFile(const QString &path);

@@ -17,19 +17,6 @@
 namespace
 {
 
-// Waits for a record the stand-in writes (renamed into place, so never half-written).
-QByteArray WaitForFile(const QString &path)
-{
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            return file.readAll();
-        QTest::qWait(10);
-    }
-    return "(never written)";
-}
-
 // Running, as opposed to gone or ended and not yet reaped.
 bool IsRunning(qint64 pid)
 {
